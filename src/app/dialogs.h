@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+// The modal dialogs of the program. Screens ask this service and never open a dialog
+// themselves, so that the program shows Qt's dialogs and the tests answer them by script.
+class DialogService
+{
+public:
+    enum class Icon { Stop, Information };
+
+    // One file type of a Save As dialog: "text(*.txt)" with the pattern "*.txt".
+    struct FileType
+    {
+        QString description;
+        QString pattern;
+    };
+
+    virtual ~DialogService() = default;
+
+    // A message box with a single OK button.
+    virtual void message(QWidget *parent, const QString &text, const QString &title, Icon icon) = 0;
+    // An input box whose top-left corner is at `screenPosTwips` on the screen; empty on Cancel.
+    virtual std::optional<QString> input(QWidget *parent, const QString &prompt,
+            const QString &title, QPoint screenPosTwips)
+            = 0;
+    // A Save As dialog proposing `fileName`; the chosen path, empty on Cancel. A name typed
+    // without an extension gets `defaultSuffix`.
+    virtual std::optional<QString> saveFileName(QWidget *parent, const QString &fileName,
+            const QList<FileType> &types, const QString &defaultSuffix)
+            = 0;
+};
+
+// The service in use; the program installs the Qt one at start, the tests a scripted one.
+DialogService &dialogs();
+void setDialogs(DialogService *service);

@@ -1,0 +1,44 @@
+#include "qt_dialogs.h"
+
+#include "widgets.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+void QtDialogs::message(QWidget *parent, const QString &text, const QString &title, Icon icon)
+{
+    QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::Information, title,
+            text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+std::optional<QString> QtDialogs::input(QWidget *parent, const QString &prompt,
+        const QString &title, QPoint screenPosTwips)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.move(form::twips(screenPosTwips.x()), form::twips(screenPosTwips.y()));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+std::optional<QString> QtDialogs::saveFileName(QWidget *parent, const QString &fileName,
+        const QList<FileType> &types, const QString &defaultSuffix)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    for (const FileType &type : types)
+        filters << QStringLiteral("%1 (%2)").arg(type.description, type.pattern);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "dialogs.h"
+
+// The dialogs as Qt shows them.
+class QtDialogs : public DialogService
+{
+public:
+    void message(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
+    std::optional<QString> input(QWidget *parent, const QString &prompt, const QString &title,
+            QPoint screenPosTwips) override;
+    std::optional<QString> saveFileName(QWidget *parent, const QString &fileName,
+            const QList<FileType> &types, const QString &defaultSuffix) override;
+};

@@ -1,0 +1,158 @@
+#include "screens.h"
+
+#include "group/formjin1.h"
+#include "loose/formsong.h"
+#include "shear/formjian.h"
+#include "tight/formjin2.h"
+
+#include <QCoreApplication>
+#include <QRadioButton>
+
+namespace screens {
+
+namespace {
+
+template<class Form>
+class Slot
+{
+public:
+    Form &get()
+    {
+        if (!m_form)
+            m_form = new Form;
+        return *m_form;
+    }
+    QWidget *loaded() const { return m_form; }
+    void unload()
+    {
+        if (!m_form)
+            return;
+        m_form->hide();
+        m_form->deleteLater();
+        m_form = nullptr;
+    }
+    void destroy()
+    {
+        delete m_form;
+        m_form = nullptr;
+    }
+
+private:
+    Form *m_form = nullptr;
+};
+
+Slot<Formjin1> jin1;
+Slot<Formjin2> jin2;
+Slot<Formjian> jian;
+Slot<Formsong> song;
+bool isEnding = false;
+std::function<void()> endAction = [] { QCoreApplication::exit(0); };
+
+template<class Action>
+void forSlot(Id screen, Action action)
+{
+    switch (screen) {
+    case Id::Formjin1:
+        action(jin1);
+        break;
+    case Id::Formjin2:
+        action(jin2);
+        break;
+    case Id::Formjian:
+        action(jian);
+        break;
+    case Id::Formsong:
+        action(song);
+        break;
+    }
+}
+
+constexpr Id allScreens[] = {Id::Formjin1, Id::Formjin2, Id::Formjian, Id::Formsong};
+
+} // namespace
+
+Formjin1 &formjin1()
+{
+    return jin1.get();
+}
+
+Formjin2 &formjin2()
+{
+    return jin2.get();
+}
+
+Formjian &formjian()
+{
+    return jian.get();
+}
+
+Formsong &formsong()
+{
+    return song.get();
+}
+
+bool isLoaded(Id screen)
+{
+    bool loaded = false;
+    forSlot(screen, [&](auto &slot) { loaded = slot.loaded() != nullptr; });
+    return loaded;
+}
+
+void unload(Id screen)
+{
+    forSlot(screen, [](auto &slot) { slot.unload(); });
+}
+
+void show(QWidget &screen)
+{
+    screen.show();
+    screen.raise();
+    screen.activateWindow();
+}
+
+void hide(QWidget &screen)
+{
+    screen.hide();
+}
+
+void returnToStart()
+{
+    Formjin1 &start = formjin1();
+    show(start);
+    start.Optjin->setChecked(true);
+    unload(Id::Formjin2);
+    unload(Id::Formjian);
+    unload(Id::Formsong);
+}
+
+void endProgram()
+{
+    isEnding = true;
+    for (Id id : allScreens) {
+        forSlot(id, [](auto &slot) {
+            if (QWidget *w = slot.loaded())
+                w->hide();
+        });
+    }
+    endAction();
+}
+
+bool ending()
+{
+    return isEnding;
+}
+
+void setEndAction(std::function<void()> action)
+{
+    endAction = std::move(action);
+}
+
+void unloadAll()
+{
+    isEnding = true;
+    for (Id id : allScreens)
+        forSlot(id, [](auto &slot) { slot.destroy(); });
+    isEnding = false;
+}
+
+} // namespace screens

@@ -1,0 +1,156 @@
+#include "widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace form {
+
+namespace {
+
+QFont songFont(double pointSize, bool bold)
+{
+    QFont font;
+    font.setFamilies({"SimSun", "Noto Serif CJK SC", "AR PL UMing CN"});
+    font.setPointSizeF(pointSize);
+    // Set every attribute explicitly, so that a control never inherits the bold caption font
+    // of the frame it sits in.
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(false);
+    return font;
+}
+
+template<class Widget>
+Widget *place(Widget *widget, const char *name, const QRect &rect, const QFont &font)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setFont(font);
+    widget->setGeometry(rect);
+    return widget;
+}
+
+} // namespace
+
+int twips(int length)
+{
+    return int(std::lround(length / 15.0));
+}
+
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+QFont windowFont()
+{
+    return songFont(10.5, false);
+}
+
+QFont captionFont(Caption weight)
+{
+    return songFont(9, weight == Caption::Bold);
+}
+
+QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, const QRect &rect,
+        Caption font)
+{
+    return place(new QGroupBox(caption, parent), name, rect, captionFont(font));
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &rect)
+{
+    auto *l = place(new QLabel(parent), name, rect, windowFont());
+    setLabelText(l, text);
+    return l;
+}
+
+QLabel *wrappingLabel(QWidget *parent, const char *name, const QString &text, const QRect &rect)
+{
+    auto *l = place(new QLabel(text, parent), name, rect, windowFont());
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+void setLabelText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->resize(label->sizeHint());
+}
+
+QLineEdit *input(QWidget *parent, const char *name, const QRect &rect)
+{
+    return place(new QLineEdit(parent), name, rect, windowFont());
+}
+
+QLineEdit *output(QWidget *parent, const char *name, const QRect &rect, Output kind)
+{
+    auto *field = place(new QLineEdit(parent), name, rect, windowFont());
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, kLockedGrey);
+    field->setPalette(palette);
+    if (kind == Output::Disabled) {
+        field->setEnabled(false);
+    } else {
+        field->setReadOnly(true);
+        field->setFocusPolicy(Qt::ClickFocus);
+    }
+    return field;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QRect &rect)
+{
+    auto *b = place(new QPushButton(caption, parent), name, rect, captionFont(Caption::Bold));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, const QRect &rect)
+{
+    return place(new QCheckBox(caption, parent), name, rect, windowFont());
+}
+
+QRadioButton *option(QWidget *parent, const char *name, const QString &caption, const QRect &rect)
+{
+    return place(new QRadioButton(caption, parent), name, rect, windowFont());
+}
+
+QComboBox *list(QWidget *parent, const char *name, const QRect &rect, const QStringList &items,
+        const QString &initialText)
+{
+    auto *combo = place(new QComboBox(parent), name, rect, windowFont());
+    combo->addItems(items);
+    if (!initialText.isNull()) {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    }
+    combo->setCurrentIndex(-1);
+    if (!initialText.isNull())
+        combo->setEditText(initialText);
+    return combo;
+}
+
+QStringList threadSizes()
+{
+    return {"M3", "M3.5", "M4", "M4.5", "M5", "M6", "M8", "M10", "M12", "M14", "M16", "M18",
+            "M20", "M22", "M24", "M27", "M30", "M33", "M36", "M39", "M42", "M45", "M48", "M52",
+            "M56", "M60"};
+}
+
+void tabOrder(std::initializer_list<QWidget *> widgets)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *w : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+} // namespace form

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QStringList>
+
+#include <initializer_list>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// The building blocks of the fixed forms: every control is placed by its Left, Top, Width
+// and Height in twips (1/1440 inch), exactly as the form's table gives them, and carries the
+// font of its kind. Every control also gets its name as objectName.
+namespace form {
+
+// Twips to logical pixels: 15 twips a pixel at 96 dpi.
+QRect twips(int left, int top, int width, int height);
+int twips(int length);
+
+// The window font of every screen, 宋体 10.5 pt, with the free Song faces as fall-backs.
+QFont windowFont();
+// Captions of numbered frames and of buttons: bold 宋体 9 pt; of inner frames: regular 9 pt.
+enum class Caption { Bold, Regular };
+QFont captionFont(Caption weight);
+
+// Output fields and locked fields show the grey of the classic scroll-bar colour.
+inline const QColor kLockedGrey{200, 200, 200};
+
+QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, const QRect &rect,
+        Caption font);
+// A label that sizes itself to its text from the given Left and Top.
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &rect);
+// A label with a fixed box that wraps its text onto several lines.
+QLabel *wrappingLabel(QWidget *parent, const char *name, const QString &text, const QRect &rect);
+// Sets the text of a self-sizing label and fits the label to it.
+void setLabelText(QLabel *label, const QString &text);
+QLineEdit *input(QWidget *parent, const char *name, const QRect &rect);
+// A result field with the grey background: read-only (it can be selected and copied) or
+// disabled (it never takes the focus).
+enum class Output { ReadOnly, Disabled };
+QLineEdit *output(QWidget *parent, const char *name, const QRect &rect, Output kind);
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QRect &rect);
+QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, const QRect &rect);
+QRadioButton *option(QWidget *parent, const char *name, const QString &caption, const QRect &rect);
+// A drop-down list showing no item. With an initial text, the list has an editable text
+// part that shows it; typing there changes nothing.
+QComboBox *list(QWidget *parent, const char *name, const QRect &rect, const QStringList &items,
+        const QString &initialText = {});
+
+// The sizes of the thread table, offered by every size list.
+QStringList threadSizes();
+
+// The Tab key moves through the widgets in this order.
+void tabOrder(std::initializer_list<QWidget *> widgets);
+
+} // namespace form

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cmath>
+#include <optional>
+
+namespace calc {
+
+// The procedure works with this rounded value of π throughout; the last digits of every
+// area, modulus and diameter depend on it.
+constexpr double kPi = 3.1415926;
+
+// A formula result that is usable as a field value: empty where the arithmetic overflowed,
+// divided by zero or took the root of a negative number.
+inline std::optional<double> finite(double value)
+{
+    if (std::isfinite(value))
+        return value;
+    return std::nullopt;
+}
+
+} // namespace calc

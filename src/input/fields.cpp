@@ -1,0 +1,48 @@
+#include "fields.h"
+
+#include "numeric_text.h"
+
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace fields {
+
+namespace {
+
+template<class Format>
+bool writeText(QLineEdit *field, std::optional<double> result, Format format)
+{
+    if (!result || !std::isfinite(*result))
+        return false;
+    field->setText(format(*result));
+    return true;
+}
+
+} // namespace
+
+double value(const QLineEdit *field)
+{
+    return numeric::read(field->text());
+}
+
+bool write(QLineEdit *field, std::optional<double> result)
+{
+    return writeText(field, result, [](double v) { return numeric::write(v); });
+}
+
+bool writeSingle(QLineEdit *field, std::optional<double> result)
+{
+    // A value beyond the single range would show as infinite: it is not written either.
+    if (result && std::isinf(float(*result)))
+        return false;
+    return writeText(field, result, [](double v) { return numeric::writeSingle(float(v)); });
+}
+
+bool writeFormatted(QLineEdit *field, std::optional<double> result, int maxDecimals)
+{
+    return writeText(field, result,
+            [maxDecimals](double v) { return numeric::writeFormatted(v, maxDecimals); });
+}
+
+} // namespace fields

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Every conversion between the text of a field and a number goes through here, so that all
+// screens read and show numbers alike.
+namespace numeric {
+
+// The longest leading decimal number of the text: leading blanks skipped, "." as the point,
+// optional sign and exponent. Empty or non-numeric text reads as 0; a magnitude beyond the
+// double range reads as infinite. Never fails.
+double read(QStringView text);
+
+// The default form of a double: up to 15 significant digits, no trailing zeros, "0.5",
+// exponent form ("1E+15", "1E-05") outside 1E-04 <= |x| < 1E+15, "0" for negative zero.
+// Returns an empty string for a value that is not finite: such a value never reaches a field.
+QString write(double value);
+
+// The default form of a single-precision value: up to 7 significant digits, exponent form
+// from 1E+07 up.
+QString writeSingle(float value);
+
+// The formats "0.##", "0.###" and "0.####": at most that many decimals, rounded half away
+// from zero, no trailing zeros, and the point kept when no decimals remain ("7500.").
+QString writeFormatted(double value, int maxDecimals);
+
+} // namespace numeric

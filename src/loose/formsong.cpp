@@ -1,0 +1,106 @@
+#include "formsong.h"
+
+#include "app/screens.h"
+#include "app/widgets.h"
+#include "app/window_menu.h"
+#include "input/fields.h"
+#include "input/num_filter.h"
+#include "loose/loose_calc.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace form;
+
+Formsong::Formsong()
+    : Screen("松螺栓设计", 11850, 4905)
+{
+    Frame1 = frame(this, "Frame1", "一 输入已知参数", twips(120, 120, 5775, 2955), Caption::Bold);
+    Frame3 = frame(this, "Frame3", "二 确定螺栓直径和型号", twips(120, 3120, 5775, 1155),
+            Caption::Bold);
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName("SSTab1");
+    SSTab1->setGeometry(twips(5940, 120, 5805, 4635));
+    SSTab1->addTab(new QWidget, "图一");
+    SSTab1->addTab(new QWidget, "图二");
+    Command7 = button(this, "Command7", "保存主要参数", twips(240, 4440, 1500, 350));
+    Command1 = button(this, "Command1", "返回", twips(2820, 4440, 1000, 350));
+    Command8 = button(this, "Command8", "结束", twips(4260, 4440, 1000, 350));
+
+    // 一 输入已知参数
+    Label1 = label(Frame1, "Label1", "工作拉力F", twips(540, 360, 945, 210));
+    Textf = input(Frame1, "Textf", twips(1740, 300, 800, 350));
+    Label2 = label(Frame1, "Label2", "N", twips(2640, 420, 105, 210));
+    Label3 = label(Frame1, "Label3", "螺栓个数Z", twips(3240, 420, 945, 210));
+    Textz = input(Frame1, "Textz", twips(4560, 300, 800, 350));
+    Frame6 = frame(Frame1, "Frame6", "★选择螺栓产品和性能等级", twips(120, 780, 5475, 1155),
+            Caption::Regular);
+    Label4 = label(Frame1, "Label4", "选择螺栓联接的安全系数S", twips(240, 2115, 2415, 210));
+    Texts = input(Frame1, "Texts", twips(3600, 2040, 800, 350));
+    Label5 = label(Frame1, "Label5", "(1.2～1.7)", twips(4500, 2100, 1050, 210));
+    Label6 = label(Frame1, "Label6", "螺栓的许用拉应力[σ]为", twips(300, 2535, 2310, 210));
+    Textxyl = output(Frame1, "Textxyl", twips(3600, 2460, 800, 350), Output::Disabled);
+
+    // ★选择螺栓产品和性能等级
+    Label13 = label(Frame6, "Label13", "选择产品等级", twips(300, 300, 1260, 210));
+    Cmb2 = list(Frame6, "Cmb2", twips(1620, 240, 855, 330), {"A", "B", "C"});
+    Label14 = label(Frame6, "Label14", "螺栓性能等级", twips(2640, 315, 1260, 210));
+    Textdj = input(Frame6, "Textdj", twips(3960, 240, 800, 350));
+    Label16 = label(Frame6, "Label16", "根据图一确定屈服点σsmin(MPa)", twips(300, 735, 3045, 210));
+    Textqf = input(Frame6, "Textqf", twips(3960, 660, 800, 350));
+
+    // 二 确定螺栓直径和型号
+    Label10 = label(Frame3, "Label10", "螺栓直径的范围为d≥", twips(180, 315, 1995, 210));
+    Textd = output(Frame3, "Textd", twips(4200, 240, 800, 350), Output::Disabled);
+    Label11 = label(Frame3, "Label11", "mm", twips(5100, 300, 210, 210));
+    Label9 = label(Frame3, "Label9", "确定螺栓型号为", twips(120, 720, 1470, 210));
+    Cmb3 = list(Frame3, "Cmb3", twips(1860, 660, 800, 330), threadSizes());
+    Label7 = label(Frame3, "Label7", "螺栓小径d1为", twips(2820, 720, 1260, 210));
+    Textxj1 = input(Frame3, "Textxj1", twips(4200, 660, 800, 350));
+    Label8 = label(Frame3, "Label8", "mm", twips(5100, 720, 210, 210));
+
+    tabOrder({Textf, Textz, Cmb2, Textdj, Textqf, Texts, Cmb3, Textxj1, Command7, Command8, SSTab1,
+            Command1});
+    filterNumericKeys({Textf, Textz, Textdj, Textqf, Texts, Textxj1});
+
+    connect(Texts, &QLineEdit::textChanged, this, &Formsong::Texts_Change);
+    connect(Textxyl, &QLineEdit::textChanged, this, &Formsong::Textxyl_Change);
+    connect(Command1, &QPushButton::clicked, this, &Formsong::Command1_Click);
+    connect(Command8, &QPushButton::clicked, this, &Formsong::Command8_Click);
+
+    Form_Load();
+}
+
+void Formsong::Form_Load()
+{
+    trimWindowMenu(this);
+    Textf->setFocus();
+}
+
+// Only a change of S starts the chain: F, Z and σs are taken as they stand at that moment.
+void Formsong::Texts_Change()
+{
+    fields::write(Textxyl, loose::allowableStress(fields::value(Textqf), fields::value(Texts)));
+}
+
+void Formsong::Textxyl_Change()
+{
+    const double f = fields::value(Textf);
+    const double z = fields::value(Textz);
+    const double allowable = fields::value(Textxyl);
+    fields::write(Textd, loose::minimumDiameter(f, z, allowable));
+}
+
+void Formsong::Command1_Click()
+{
+    screens::returnToStart();
+}
+
+void Formsong::Command8_Click()
+{
+    screens::endProgram();
+}

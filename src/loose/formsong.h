@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/screen.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+// 松螺栓设计: sizing of a loose bolt. The user types the working tension F, the bolt count Z,
+// the yield point σs and the safety factor S; the screen gives the allowable stress [σ] and
+// the smallest diameter d, and the user picks a thread size at least that large.
+class Formsong : public Screen
+{
+    Q_OBJECT
+
+public:
+    Formsong();
+
+    QGroupBox *Frame1, *Frame3, *Frame6;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
+    QLabel *Label13, *Label14, *Label16;
+    QLabel *Label7, *Label8, *Label9, *Label10, *Label11;
+    QLineEdit *Textf, *Textz, *Textdj, *Textqf, *Texts, *Textxyl;
+    QLineEdit *Textd, *Textxj1;
+    QComboBox *Cmb2, *Cmb3;
+    QTabWidget *SSTab1;
+    QPushButton *Command7, *Command1, *Command8;
+
+    void Form_Load();
+    void Texts_Change();
+    void Textxyl_Change();
+    void Command1_Click();
+    void Command8_Click();
+};

@@ -1,0 +1,28 @@
+#include "loose_calc.h"
+
+#include "input/calc_support.h"
+
+#include <cmath>
+
+namespace loose {
+
+std::optional<double> allowableStress(double yieldPoint, double safetyFactor)
+{
+    if (safetyFactor == 0.0)
+        return std::nullopt;
+    return calc::finite(yieldPoint / safetyFactor);
+}
+
+std::optional<double> minimumDiameter(double force, double boltCount, double allowableStress)
+{
+    // The tension 4F is spread over the cross-sections of Z bolts, each πd²/4, at [σ].
+    const double crossSections = (boltCount * calc::kPi) * allowableStress;
+    if (crossSections == 0.0)
+        return std::nullopt;
+    const double quotient = (4.0 * force) / crossSections;
+    if (!(quotient >= 0.0))
+        return std::nullopt;
+    return calc::finite(std::sqrt(quotient));
+}
+
+} // namespace loose
