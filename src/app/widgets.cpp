@@ -60,7 +60,13 @@ QFont captionFont(Caption weight)
 QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, const QRect &rect,
         Caption font)
 {
-    return place(new QGroupBox(caption, parent), name, rect, captionFont(font));
+    auto *box = place(new QGroupBox(caption, parent), name, rect, captionFont(font));
+    // The border runs through the middle of the caption, and the caption takes no room from
+    // the controls, which are placed from the frame's outer corner.
+    box->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 1px solid palette(mid); margin-top: 0.5em; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 1px; }"));
+    return box;
 }
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &rect)

@@ -12,6 +12,8 @@ class QWidget;
 // close button away and makes the window refuse close requests.
 class WindowMenu : public QObject
 {
+    Q_OBJECT
+
 public:
     // The window's menu, built from its flags on first use (revert: build it anew).
     static WindowMenu *of(QWidget *window, bool revert = false);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "scripted_dialogs.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class QLineEdit;
+class QWidget;
+
+// What every screen test needs: the scripted dialogs, a watchdog that closes and reports any
+// modal window that opens (so a suite never hangs on one), a record of the program's end,
+// and every screen unloaded after each test.
+class ScreenFixture : public QObject
+{
+public:
+    ScreenFixture();
+    ~ScreenFixture() override;
+
+    ScriptedDialogs dialogs;
+    bool programEnded = false;
+    // The title of a modal window that opened unexpectedly, if any.
+    QString unexpectedModal;
+
+    // Call from the test's cleanup(): unloads every screen and resets the record.
+    void reset();
+
+private:
+    QTimer m_watchdog;
+};
+
+namespace ui {
+
+// Types text into a field the way a user does: gives it the focus, selects what it holds,
+// then types one key at a time over it.
+void type(QLineEdit *field, const QString &text);
+void click(QWidget *control);
+// The one top-level screen that is visible, or nullptr when there is none or more than one.
+QWidget *visibleScreen();
+int visibleScreenCount();
+
+} // namespace ui

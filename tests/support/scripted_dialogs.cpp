@@ -1,0 +1,20 @@
+#include "scripted_dialogs.h"
+
+void ScriptedDialogs::message(QWidget *, const QString &text, const QString &title, Icon icon)
+{
+    asked.append({Asked::Message, text, title, icon, {}, {}, {}});
+}
+
+std::optional<QString> ScriptedDialogs::input(QWidget *, const QString &prompt,
+        const QString &title, QPoint screenPosTwips)
+{
+    asked.append({Asked::Input, prompt, title, Icon::Information, screenPosTwips, {}, {}});
+    return inputAnswers.isEmpty() ? std::nullopt : inputAnswers.dequeue();
+}
+
+std::optional<QString> ScriptedDialogs::saveFileName(QWidget *, const QString &fileName,
+        const QList<FileType> &types, const QString &defaultSuffix)
+{
+    asked.append({Asked::SaveFile, fileName, {}, Icon::Information, {}, types, defaultSuffix});
+    return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.dequeue();
+}

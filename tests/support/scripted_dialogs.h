@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/dialogs.h"
+
+#include <QList>
+#include <QQueue>
+
+// Answers the program's dialogs from a script and records what was asked, so a test can
+// check every message, prompt and file dialog without a modal window.
+class ScriptedDialogs : public DialogService
+{
+public:
+    struct Asked
+    {
+        enum Kind { Message, Input, SaveFile } kind;
+        QString text; // message or prompt; the proposed file name
+        QString title;
+        Icon icon = Icon::Information;
+        QPoint positionTwips;
+        QList<FileType> types;
+        QString defaultSuffix;
+    };
+
+    QList<Asked> asked;
+    // Answers of the input boxes and file dialogs, in order; an empty answer is Cancel.
+    QQueue<std::optional<QString>> inputAnswers;
+    QQueue<std::optional<QString>> fileAnswers;
+
+    void message(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
+    std::optional<QString> input(QWidget *parent, const QString &prompt, const QString &title,
+            QPoint screenPosTwips) override;
+    std::optional<QString> saveFileName(QWidget *parent, const QString &fileName,
+            const QList<FileType> &types, const QString &defaultSuffix) override;
+};
