@@ -28,12 +28,13 @@ public:
     virtual void message(QWidget *parent, const QString &text, const QString &title, Icon icon) = 0;
     // An input box whose top-left corner is at `screenPosTwips` on the screen; empty on Cancel.
     virtual std::optional<QString> input(QWidget *parent, const QString &prompt,
-            const QString &title, QPoint screenPosTwips)
+                                         const QString &title, QPoint screenPosTwips)
             = 0;
     // A Save As dialog proposing `fileName`; the chosen path, empty on Cancel. A name typed
     // without an extension gets `defaultSuffix`.
     virtual std::optional<QString> saveFileName(QWidget *parent, const QString &fileName,
-            const QList<FileType> &types, const QString &defaultSuffix)
+                                                const QList<FileType> &types,
+                                                const QString &defaultSuffix)
             = 0;
 };
 

@@ -12,9 +12,7 @@ class FocusHandler : public QObject
 {
 public:
     FocusHandler(QWidget *control, QEvent::Type type, std::function<void()> handler)
-        : QObject(control)
-        , m_type(type)
-        , m_handler(std::move(handler))
+        : QObject(control), m_type(type), m_handler(std::move(handler))
     {
         control->installEventFilter(this);
     }

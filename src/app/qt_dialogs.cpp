@@ -9,12 +9,12 @@
 void QtDialogs::message(QWidget *parent, const QString &text, const QString &title, Icon icon)
 {
     QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::Information, title,
-            text, QMessageBox::Ok, parent);
+                    text, QMessageBox::Ok, parent);
     box.exec();
 }
 
 std::optional<QString> QtDialogs::input(QWidget *parent, const QString &prompt,
-        const QString &title, QPoint screenPosTwips)
+                                        const QString &title, QPoint screenPosTwips)
 {
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title);
@@ -27,7 +27,8 @@ std::optional<QString> QtDialogs::input(QWidget *parent, const QString &prompt,
 }
 
 std::optional<QString> QtDialogs::saveFileName(QWidget *parent, const QString &fileName,
-        const QList<FileType> &types, const QString &defaultSuffix)
+                                               const QList<FileType> &types,
+                                               const QString &defaultSuffix)
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -8,8 +8,8 @@
 
 Screen::Screen(const QString &title, int clientWidthTwips, int clientHeightTwips)
     : QWidget(nullptr,
-            Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(title);
     setFont(form::windowFont());

@@ -12,8 +12,7 @@ namespace screens {
 
 namespace {
 
-template<class Form>
-class Slot
+template<class Form> class Slot
 {
 public:
     Form &get()
@@ -46,10 +45,11 @@ Slot<Formjin2> jin2;
 Slot<Formjian> jian;
 Slot<Formsong> song;
 bool isEnding = false;
-std::function<void()> endAction = [] { QCoreApplication::exit(0); };
+std::function<void()> endAction = [] {
+    QCoreApplication::exit(0);
+};
 
-template<class Action>
-void forSlot(Id screen, Action action)
+template<class Action> void forSlot(Id screen, Action action)
 {
     switch (screen) {
     case Id::Formjin1:

@@ -3,8 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
-SingleCopyGuard::SingleCopyGuard(const QString &lockPath)
-    : m_lock(lockPath)
+SingleCopyGuard::SingleCopyGuard(const QString &lockPath) : m_lock(lockPath)
 {
     // A lock is stale only when its process is gone, never by its age: the first copy may run
     // for hours.

@@ -9,7 +9,7 @@ bool startProgram(SingleCopyGuard &guard)
 {
     if (!guard.acquire()) {
         dialogs().message(nullptr, "程序正在运行，不能重复加载！", "螺栓设计",
-                DialogService::Icon::Stop);
+                          DialogService::Icon::Stop);
         return false;
     }
     screens::show(screens::formjin1());

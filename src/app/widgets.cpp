@@ -58,7 +58,7 @@ QFont captionFont(Caption weight)
 }
 
 QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, const QRect &rect,
-        Caption font)
+                 Caption font)
 {
     auto *box = place(new QGroupBox(caption, parent), name, rect, captionFont(font));
     // The border runs through the middle of the caption, and the caption takes no room from
@@ -128,7 +128,7 @@ QRadioButton *option(QWidget *parent, const char *name, const QString &caption, 
 }
 
 QComboBox *list(QWidget *parent, const char *name, const QRect &rect, const QStringList &items,
-        const QString &initialText)
+                const QString &initialText)
 {
     auto *combo = place(new QComboBox(parent), name, rect, windowFont());
     combo->addItems(items);
@@ -144,9 +144,9 @@ QComboBox *list(QWidget *parent, const char *name, const QRect &rect, const QStr
 
 QStringList threadSizes()
 {
-    return {"M3", "M3.5", "M4", "M4.5", "M5", "M6", "M8", "M10", "M12", "M14", "M16", "M18",
-            "M20", "M22", "M24", "M27", "M30", "M33", "M36", "M39", "M42", "M45", "M48", "M52",
-            "M56", "M60"};
+    return {"M3",  "M3.5", "M4",  "M4.5", "M5",  "M6",  "M8",  "M10", "M12",
+            "M14", "M16",  "M18", "M20",  "M22", "M24", "M27", "M30", "M33",
+            "M36", "M39",  "M42", "M45",  "M48", "M52", "M56", "M60"};
 }
 
 void tabOrder(std::initializer_list<QWidget *> widgets)

@@ -32,10 +32,10 @@ enum class Caption { Bold, Regular };
 QFont captionFont(Caption weight);
 
 // Output fields and locked fields show the grey of the classic scroll-bar colour.
-inline const QColor kLockedGrey{200, 200, 200};
+inline const QColor kLockedGrey {200, 200, 200};
 
 QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, const QRect &rect,
-        Caption font);
+                 Caption font);
 // A label that sizes itself to its text from the given Left and Top.
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &rect);
 // A label with a fixed box that wraps its text onto several lines.
@@ -53,7 +53,7 @@ QRadioButton *option(QWidget *parent, const char *name, const QString &caption, 
 // A drop-down list showing no item. With an initial text, the list has an editable text
 // part that shows it; typing there changes nothing.
 QComboBox *list(QWidget *parent, const char *name, const QRect &rect, const QStringList &items,
-        const QString &initialText = {});
+                const QString &initialText = {});
 
 // The sizes of the thread table, offered by every size list.
 QStringList threadSizes();

@@ -2,9 +2,7 @@
 
 #include <QWidget>
 
-WindowMenu::WindowMenu(QWidget *window)
-    : QObject(window)
-    , m_window(window)
+WindowMenu::WindowMenu(QWidget *window) : QObject(window), m_window(window)
 {
     const Qt::WindowFlags flags = window->windowFlags();
     const bool fixedSize = window->minimumSize() == window->maximumSize();

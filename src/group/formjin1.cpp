@@ -5,8 +5,8 @@
 #include "app/widgets.h"
 #include "app/window_menu.h"
 #include "input/num_filter.h"
-#include "shear/formjian.h"
 #include "loose/formsong.h"
+#include "shear/formjian.h"
 #include "tight/formjin2.h"
 
 #include <QGroupBox>
@@ -19,13 +19,12 @@
 
 using namespace form;
 
-Formjin1::Formjin1()
-    : Screen("螺栓设计", 11850, 8235)
+Formjin1::Formjin1() : Screen("螺栓设计", 11850, 8235)
 {
     Frame1 = frame(this, "Frame1", "一 选择螺栓类型", twips(120, 120, 5715, 675), Caption::Bold);
     Frame5 = frame(this, "Frame5", "二 计算残余预紧力", twips(120, 840, 5715, 7275), Caption::Bold);
     Frame3 = frame(this, "Frame3", "三 计算螺栓的总拉力Fo", twips(6000, 120, 5715, 7995),
-            Caption::Bold);
+                   Caption::Bold);
 
     // 一 选择螺栓类型
     Optjiao = option(Frame1, "Optjiao", "铰制孔螺栓", twips(390, 180, 1395, 435));

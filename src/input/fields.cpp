@@ -10,8 +10,7 @@ namespace fields {
 
 namespace {
 
-template<class Format>
-bool writeText(QLineEdit *field, std::optional<double> result, Format format)
+template<class Format> bool writeText(QLineEdit *field, std::optional<double> result, Format format)
 {
     if (!result || !std::isfinite(*result))
         return false;
@@ -42,7 +41,7 @@ bool writeSingle(QLineEdit *field, std::optional<double> result)
 bool writeFormatted(QLineEdit *field, std::optional<double> result, int maxDecimals)
 {
     return writeText(field, result,
-            [maxDecimals](double v) { return numeric::writeFormatted(v, maxDecimals); });
+                     [maxDecimals](double v) { return numeric::writeFormatted(v, maxDecimals); });
 }
 
 } // namespace fields

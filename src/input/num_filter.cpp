@@ -14,9 +14,7 @@ namespace {
 class KeyPressHandler : public QObject
 {
 public:
-    explicit KeyPressHandler(QLineEdit *field)
-        : QObject(field)
-        , m_field(field)
+    explicit KeyPressHandler(QLineEdit *field) : QObject(field), m_field(field)
     {
         field->installEventFilter(this);
     }

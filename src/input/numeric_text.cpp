@@ -29,8 +29,8 @@ double outOfRange(const std::string &mantissa, long exponent, bool negative)
     const auto first = mantissa.find_first_not_of("0.");
     if (first == std::string::npos)
         return 0.0;
-    const long leading = long(first) < intDigits ? intDigits - long(first) - 1
-                                                 : intDigits - long(first);
+    const long leading
+            = long(first) < intDigits ? intDigits - long(first) - 1 : intDigits - long(first);
     if (exponent + leading > 0)
         return negative ? -std::numeric_limits<double>::infinity()
                         : std::numeric_limits<double>::infinity();
@@ -41,7 +41,7 @@ double outOfRange(const std::string &mantissa, long exponent, bool negative)
 struct Decimal
 {
     std::string digits; // no trailing zeros, at least one digit
-    int exponent = 0;   // of the first digit
+    int exponent = 0; // of the first digit
 };
 
 Decimal toDecimal(double value, int digits)
@@ -142,8 +142,8 @@ double read(QStringView text)
         long exponent = 0;
         if (!exponentText.empty()) {
             const bool negExp = exponentText[0] == '-';
-            const std::string digitsOnly = exponentText.substr(
-                    exponentText[0] == '-' || exponentText[0] == '+' ? 1 : 0);
+            const std::string digitsOnly
+                    = exponentText.substr(exponentText[0] == '-' || exponentText[0] == '+' ? 1 : 0);
             exponent = digitsOnly.size() > 9 ? 999999999 : std::stol(digitsOnly);
             if (negExp)
                 exponent = -exponent;
@@ -169,7 +169,7 @@ QString writeFormatted(double value, int maxDecimals)
         return {};
     // Round the number as it reads in the default form, so that 2.675 rounds like the text
     // the user sees and not like its binary neighbour.
-    const Decimal d = value == 0.0 ? Decimal{"0", 0} : toDecimal(value, 15);
+    const Decimal d = value == 0.0 ? Decimal {"0", 0} : toDecimal(value, 15);
     // All digits from the units' place down to the last kept decimal; positions before the
     // first significant digit are zeros.
     const int intDigits = d.exponent >= 0 ? d.exponent + 1 : 1;

@@ -16,12 +16,11 @@
 
 using namespace form;
 
-Formsong::Formsong()
-    : Screen("松螺栓设计", 11850, 4905)
+Formsong::Formsong() : Screen("松螺栓设计", 11850, 4905)
 {
     Frame1 = frame(this, "Frame1", "一 输入已知参数", twips(120, 120, 5775, 2955), Caption::Bold);
     Frame3 = frame(this, "Frame3", "二 确定螺栓直径和型号", twips(120, 3120, 5775, 1155),
-            Caption::Bold);
+                   Caption::Bold);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName("SSTab1");
     SSTab1->setGeometry(twips(5940, 120, 5805, 4635));
@@ -38,7 +37,7 @@ Formsong::Formsong()
     Label3 = label(Frame1, "Label3", "螺栓个数Z", twips(3240, 420, 945, 210));
     Textz = input(Frame1, "Textz", twips(4560, 300, 800, 350));
     Frame6 = frame(Frame1, "Frame6", "★选择螺栓产品和性能等级", twips(120, 780, 5475, 1155),
-            Caption::Regular);
+                   Caption::Regular);
     Label4 = label(Frame1, "Label4", "选择螺栓联接的安全系数S", twips(240, 2115, 2415, 210));
     Texts = input(Frame1, "Texts", twips(3600, 2040, 800, 350));
     Label5 = label(Frame1, "Label5", "(1.2～1.7)", twips(4500, 2100, 1050, 210));
@@ -64,7 +63,7 @@ Formsong::Formsong()
     Label8 = label(Frame3, "Label8", "mm", twips(5100, 720, 210, 210));
 
     tabOrder({Textf, Textz, Cmb2, Textdj, Textqf, Texts, Cmb3, Textxj1, Command7, Command8, SSTab1,
-            Command1});
+              Command1});
     filterNumericKeys({Textf, Textz, Textdj, Textqf, Texts, Textxj1});
 
     connect(Texts, &QLineEdit::textChanged, this, &Formsong::Texts_Change);

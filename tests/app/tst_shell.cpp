@@ -178,28 +178,39 @@ void TestShell::navigationControls_data()
     QTest::addColumn<QRect>("rect");
     QTest::addColumn<bool>("enabled");
     const auto jin1 = int(Id::Formjin1);
-    QTest::newRow("下一步") << jin1 << "Command5" << "Frame3" << "下一步"
-                         << form::twips(1980, 7560, 1500, 315) << false;
-    QTest::newRow("结束 jin1") << jin1 << "Command8" << "Frame3" << "结束"
-                             << form::twips(3870, 7560, 1500, 315) << true;
-    QTest::newRow("铰制孔螺栓") << jin1 << "Optjiao" << "Frame1" << "铰制孔螺栓"
-                           << form::twips(390, 180, 1395, 435) << true;
-    QTest::newRow("松螺栓") << jin1 << "Optsong" << "Frame1" << "松螺栓"
-                         << form::twips(2040, 180, 975, 435) << true;
-    QTest::newRow("紧螺栓") << jin1 << "Optjin" << "Frame1" << "紧螺栓"
-                         << form::twips(3300, 180, 975, 435) << true;
-    QTest::newRow("上一步") << int(Id::Formjin2) << "Command1" << "Formjin2" << "上一步"
-                         << form::twips(8160, 7740, 800, 350) << true;
-    QTest::newRow("结束 jin2") << int(Id::Formjin2) << "Command6" << "Formjin2" << "结束"
-                             << form::twips(10740, 7740, 800, 350) << true;
-    QTest::newRow("返回 jian") << int(Id::Formjian) << "Command1" << "Formjian" << "返回"
-                             << form::twips(8760, 7800, 1000, 350) << true;
-    QTest::newRow("结束 jian") << int(Id::Formjian) << "Command8" << "Formjian" << "结束"
-                             << form::twips(10260, 7800, 1000, 350) << true;
-    QTest::newRow("返回 song") << int(Id::Formsong) << "Command1" << "Formsong" << "返回"
-                             << form::twips(2820, 4440, 1000, 350) << true;
-    QTest::newRow("结束 song") << int(Id::Formsong) << "Command8" << "Formsong" << "结束"
-                             << form::twips(4260, 4440, 1000, 350) << true;
+    QTest::newRow("下一步") << jin1 << "Command5"
+                            << "Frame3"
+                            << "下一步" << form::twips(1980, 7560, 1500, 315) << false;
+    QTest::newRow("结束 jin1") << jin1 << "Command8"
+                               << "Frame3"
+                               << "结束" << form::twips(3870, 7560, 1500, 315) << true;
+    QTest::newRow("铰制孔螺栓") << jin1 << "Optjiao"
+                                << "Frame1"
+                                << "铰制孔螺栓" << form::twips(390, 180, 1395, 435) << true;
+    QTest::newRow("松螺栓") << jin1 << "Optsong"
+                            << "Frame1"
+                            << "松螺栓" << form::twips(2040, 180, 975, 435) << true;
+    QTest::newRow("紧螺栓") << jin1 << "Optjin"
+                            << "Frame1"
+                            << "紧螺栓" << form::twips(3300, 180, 975, 435) << true;
+    QTest::newRow("上一步") << int(Id::Formjin2) << "Command1"
+                            << "Formjin2"
+                            << "上一步" << form::twips(8160, 7740, 800, 350) << true;
+    QTest::newRow("结束 jin2") << int(Id::Formjin2) << "Command6"
+                               << "Formjin2"
+                               << "结束" << form::twips(10740, 7740, 800, 350) << true;
+    QTest::newRow("返回 jian") << int(Id::Formjian) << "Command1"
+                               << "Formjian"
+                               << "返回" << form::twips(8760, 7800, 1000, 350) << true;
+    QTest::newRow("结束 jian") << int(Id::Formjian) << "Command8"
+                               << "Formjian"
+                               << "结束" << form::twips(10260, 7800, 1000, 350) << true;
+    QTest::newRow("返回 song") << int(Id::Formsong) << "Command1"
+                               << "Formsong"
+                               << "返回" << form::twips(2820, 4440, 1000, 350) << true;
+    QTest::newRow("结束 song") << int(Id::Formsong) << "Command8"
+                               << "Formsong"
+                               << "结束" << form::twips(4260, 4440, 1000, 350) << true;
 }
 
 void TestShell::navigationControls()
@@ -335,10 +346,14 @@ void TestShell::endFromEveryScreen_data()
 {
     QTest::addColumn<QString>("option"); // how to reach the screen from the start
     QTest::addColumn<QString>("endButton");
-    QTest::newRow("Formjin1") << "" << "Command8";
-    QTest::newRow("Formjin2") << "Command5" << "Command6";
-    QTest::newRow("Formjian") << "Optjiao" << "Command8";
-    QTest::newRow("Formsong") << "Optsong" << "Command8";
+    QTest::newRow("Formjin1") << ""
+                              << "Command8";
+    QTest::newRow("Formjin2") << "Command5"
+                              << "Command6";
+    QTest::newRow("Formjian") << "Optjiao"
+                              << "Command8";
+    QTest::newRow("Formsong") << "Optsong"
+                              << "Command8";
 }
 
 void TestShell::endFromEveryScreen()

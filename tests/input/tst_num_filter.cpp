@@ -128,14 +128,22 @@ void TestNumFilter::typing_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("readOnly");
-    QTest::newRow("decimal") << "12.5" << "12.5" << false;
-    QTest::newRow("point first") << "." << "" << true;
-    QTest::newRow("zero after a refused point") << ".0" << "0" << false;
-    QTest::newRow("point after zero") << ".0." << "0." << false;
-    QTest::newRow("second point refused") << "1.2.3" << "1.23" << false;
-    QTest::newRow("minus refused") << "-5" << "5" << false;
-    QTest::newRow("letters refused") << "1a2b" << "12" << true;
-    QTest::newRow("space refused") << "1 " << "1" << true;
+    QTest::newRow("decimal") << "12.5"
+                             << "12.5" << false;
+    QTest::newRow("point first") << "."
+                                 << "" << true;
+    QTest::newRow("zero after a refused point") << ".0"
+                                                << "0" << false;
+    QTest::newRow("point after zero") << ".0."
+                                      << "0." << false;
+    QTest::newRow("second point refused") << "1.2.3"
+                                          << "1.23" << false;
+    QTest::newRow("minus refused") << "-5"
+                                   << "5" << false;
+    QTest::newRow("letters refused") << "1a2b"
+                                     << "12" << true;
+    QTest::newRow("space refused") << "1 "
+                                   << "1" << true;
 }
 
 void TestNumFilter::typing()

@@ -70,7 +70,7 @@ void TestFormsong::controlsAtTheirPlaces_data()
     QTest::addColumn<Font>("font");
     using form::twips;
     const auto add = [](const char *name, const char *parent, const char *text, QRect rect,
-                             Font font = Font::Window) {
+                        Font font = Font::Window) {
         QTest::newRow(name) << name << parent << QString::fromUtf8(text) << rect << font;
     };
     add("Frame1", "Formsong", "一 输入已知参数", twips(120, 120, 5775, 2955), Font::Bold9);
@@ -84,8 +84,7 @@ void TestFormsong::controlsAtTheirPlaces_data()
     add("Label2", "Frame1", "N", twips(2640, 420, 105, 210));
     add("Label3", "Frame1", "螺栓个数Z", twips(3240, 420, 945, 210));
     add("Textz", "Frame1", "", twips(4560, 300, 800, 350));
-    add("Frame6", "Frame1", "★选择螺栓产品和性能等级", twips(120, 780, 5475, 1155),
-            Font::Regular9);
+    add("Frame6", "Frame1", "★选择螺栓产品和性能等级", twips(120, 780, 5475, 1155), Font::Regular9);
     add("Label4", "Frame1", "选择螺栓联接的安全系数S", twips(240, 2115, 2415, 210));
     add("Label5", "Frame1", "(1.2～1.7)", twips(4500, 2100, 1050, 210));
     add("Texts", "Frame1", "", twips(3600, 2040, 800, 350));
@@ -117,9 +116,10 @@ void TestFormsong::controlsAtTheirPlaces()
     Formsong &song = screens::formsong();
     auto *control = song.findChild<QWidget *>(name);
     QVERIFY(control);
-    QCOMPARE(control->parentWidget()->objectName().isEmpty() ? QStringLiteral("Formsong")
-                                                             : control->parentWidget()->objectName(),
-            parent);
+    QCOMPARE(control->parentWidget()->objectName().isEmpty()
+                     ? QStringLiteral("Formsong")
+                     : control->parentWidget()->objectName(),
+             parent);
     if (auto *label = qobject_cast<QLabel *>(control)) {
         QCOMPARE(label->text(), text);
         QCOMPARE(label->pos(), rect.topLeft());
@@ -164,9 +164,9 @@ void TestFormsong::initialState()
 void TestFormsong::tabOrder()
 {
     Formsong &song = show();
-    const QList<QWidget *> expected = {song.Textz, song.Cmb2, song.Textdj, song.Textqf, song.Texts,
-            song.Cmb3, song.Textxj1, song.Command7, song.Command8, song.SSTab1, song.Command1,
-            song.Textf};
+    const QList<QWidget *> expected
+            = {song.Textz,   song.Cmb2,     song.Textdj,   song.Textqf, song.Texts,    song.Cmb3,
+               song.Textxj1, song.Command7, song.Command8, song.SSTab1, song.Command1, song.Textf};
     for (QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *focus = QApplication::focusWidget();
@@ -201,14 +201,42 @@ void TestFormsong::chain_data()
     QTest::addColumn<QString>("s");
     QTest::addColumn<QString>("allowable");
     QTest::addColumn<QString>("diameter");
-    QTest::newRow("15 significant digits") << "10000" << "4" << "640" << "1.7"
-                                           << "376.470588235294" << "2.90776658210137";
-    QTest::newRow("S below the hint") << "10000" << "4" << "240" << "0.5" << "480"
+    QTest::newRow("15 significant digits") << "10000"
+                                           << "4"
+                                           << "640"
+                                           << "1.7"
+                                           << "376.470588235294"
+                                           << "2.90776658210137";
+    QTest::newRow("S below the hint") << "10000"
+                                      << "4"
+                                      << "240"
+                                      << "0.5"
+                                      << "480"
                                       << "2.57516136878502";
-    QTest::newRow("no force") << "" << "4" << "240" << "1.5" << "160" << "0";
-    QTest::newRow("no yield point: no diameter") << "10000" << "4" << "" << "1.5" << "0" << "";
-    QTest::newRow("no bolt count: no diameter") << "10000" << "" << "240" << "1.5" << "160" << "";
-    QTest::newRow("S of 0 changes nothing") << "10000" << "4" << "240" << "0" << "" << "";
+    QTest::newRow("no force") << ""
+                              << "4"
+                              << "240"
+                              << "1.5"
+                              << "160"
+                              << "0";
+    QTest::newRow("no yield point: no diameter") << "10000"
+                                                 << "4"
+                                                 << ""
+                                                 << "1.5"
+                                                 << "0"
+                                                 << "";
+    QTest::newRow("no bolt count: no diameter") << "10000"
+                                                << ""
+                                                << "240"
+                                                << "1.5"
+                                                << "160"
+                                                << "";
+    QTest::newRow("S of 0 changes nothing") << "10000"
+                                            << "4"
+                                            << "240"
+                                            << "0"
+                                            << ""
+                                            << "";
 }
 
 void TestFormsong::chain()

@@ -6,14 +6,15 @@ void ScriptedDialogs::message(QWidget *, const QString &text, const QString &tit
 }
 
 std::optional<QString> ScriptedDialogs::input(QWidget *, const QString &prompt,
-        const QString &title, QPoint screenPosTwips)
+                                              const QString &title, QPoint screenPosTwips)
 {
     asked.append({Asked::Input, prompt, title, Icon::Information, screenPosTwips, {}, {}});
     return inputAnswers.isEmpty() ? std::nullopt : inputAnswers.dequeue();
 }
 
 std::optional<QString> ScriptedDialogs::saveFileName(QWidget *, const QString &fileName,
-        const QList<FileType> &types, const QString &defaultSuffix)
+                                                     const QList<FileType> &types,
+                                                     const QString &defaultSuffix)
 {
     asked.append({Asked::SaveFile, fileName, {}, Icon::Information, {}, types, defaultSuffix});
     return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.dequeue();

@@ -28,7 +28,8 @@ public:
 
     void message(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
     std::optional<QString> input(QWidget *parent, const QString &prompt, const QString &title,
-            QPoint screenPosTwips) override;
+                                 QPoint screenPosTwips) override;
     std::optional<QString> saveFileName(QWidget *parent, const QString &fileName,
-            const QList<FileType> &types, const QString &defaultSuffix) override;
+                                        const QList<FileType> &types,
+                                        const QString &defaultSuffix) override;
 };
