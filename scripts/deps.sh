@@ -24,4 +24,5 @@ install_missing() {
         || { echo "Could not install: ${missing[*]}" >&2; return 1; }
 }
 
-BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-noto-cjk)
+BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    fonts-arphic-uming fonts-noto-cjk)

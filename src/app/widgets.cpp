@@ -17,7 +17,7 @@ namespace {
 QFont songFont(double pointSize, bool bold)
 {
     QFont font;
-    font.setFamilies({"SimSun", "Noto Serif CJK SC", "AR PL UMing CN"});
+    font.setFamilies({"SimSun", "AR PL UMing CN", "Noto Serif CJK SC"});
     font.setPointSizeF(pointSize);
     // Set every attribute explicitly, so that a control never inherits the bold caption font
     // of the frame it sits in.

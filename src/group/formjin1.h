@@ -1,16 +1,21 @@
 #pragma once
 
 #include "app/screen.h"
+#include "input/distance_series.h"
+#include "input/series_entry.h"
 
+class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// 螺栓设计, the start screen: the analysis of the bolt group (residual preload, preload,
-// working load and total tension of the most loaded bolt), and the choice of the bolt type
-// that leads to the design screens.
+// 螺栓设计, the start screen: the analysis of a bolt group under an external load. Frame
+// "二" finds the residual preload F″ that friction needs, frame "三" the preload F′, the
+// working load F of the most loaded bolt and its total tension Fo. Frame "一" chooses the bolt
+// type and leads to the design screens.
 class Formjin1 : public Screen
 {
     Q_OBJECT
@@ -18,11 +23,49 @@ class Formjin1 : public Screen
 public:
     Formjin1();
 
-    QGroupBox *Frame1, *Frame5, *Frame3, *Frame2;
+    // 一 选择螺栓类型
+    QGroupBox *Frame1;
     QRadioButton *Optjiao, *Optsong, *Optjin;
-    QLabel *Label1;
-    QLineEdit *Textk;
+
+    // 二 计算残余预紧力
+    QGroupBox *Frame5, *Frame2, *Frame7, *Frame9, *Frame6;
+    QLabel *Label1, *Label3, *Label2, *Label4, *Label40;
+    QLineEdit *Textk, *Textm, *Textmc, *Textz;
+    QLabel *Label6, *Label44;
+    QLineEdit *Textri;
+    QPushButton *Command6, *Command9;
+    QLabel *Label49;
+    QCheckBox *Chkzhu, *Chkgan, *Chk;
+    QLabel *Label37, *Label31, *Label39, *Label30, *Label35, *Label28, *Label36, *Label26;
+    QLabel *Label32, *Label24;
+    QLineEdit *Textf, *Textfv, *Textlt, *Textt, *Textamin;
+    QPushButton *Command1;
+    QLabel *Label5, *Label7;
+    QLineEdit *Textfpp;
+    QComboBox *Cmb;
+    QLabel *Label41, *Label42, *Label43, *Label46;
+    QLineEdit *Textclfpp, *Textfpp1;
+
+    // 三 计算螺栓的总拉力Fo
+    QGroupBox *Frame3, *Frame4, *Frame8;
+    QLabel *Label8, *Label38, *Label29, *Label9, *Label10, *Label48, *Label47;
+    QLineEdit *Textkc, *Textfh, *Textfp, *Textfp1;
+    QComboBox *Combo1;
+    QPushButton *Command2;
+    QLabel *Label12, *Label45;
+    QLineEdit *Textli;
+    QPushButton *Command7, *Command10;
+    QLabel *Label13, *Label15, *Label17, *Label18, *Label33, *Label27, *Label34, *Label25;
+    QLabel *Label20, *Label21, *Label22, *Label23, *Label11, *Label14;
+    QLineEdit *Textlmax, *Textlfv, *Textlfh, *Textmv, *Textmh, *Textzhuanju, *Textgzf;
+    QRadioButton *Opty, *Optn;
+    QPushButton *Command3, *Command4;
+    QLabel *Label16, *Label19;
+    QLineEdit *Textfo;
     QPushButton *Command5, *Command8;
+
+    // The two distance series: countri and sumri = Σri, countli and sumli2 = ΣLi².
+    DistanceSeries ri, li;
 
     void Form_Load();
     void Optjiao_Click();
@@ -30,4 +73,35 @@ public:
     void Command5_Click();
     void Command8_Click();
     void Textk_GotFocus();
+
+    void Command6_Click();
+    void Command9_Click();
+    void Command7_Click();
+    void Command10_Click();
+
+    void Textlt_Change();
+    void Command1_Click();
+    void Cmb_Click();
+    void Textclfpp_Change();
+
+    void Combo1_Click();
+    void Command2_Click();
+    void Textfpp_Change();
+    void Textfpp1_Change();
+
+    void Textlfv_Change();
+    void Textlfh_Change();
+    void Opty_Click();
+    void Optn_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Textfp1_Change();
+
+    // The residual preload in use: the exact one when it has been computed, else the rough one.
+    QLineEdit *residualPreloadField() const;
+
+private:
+    void followResidualPreload(QLineEdit *changed);
+    SeriesEntry riEntry() const;
+    SeriesEntry liEntry() const;
 };

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -36,6 +37,8 @@ namespace ui {
 // then types one key at a time over it.
 void type(QLineEdit *field, const QString &text);
 void click(QWidget *control);
+// Chooses an item of a list the way a user does: opens the list, moves to the item, Enter.
+void choose(QComboBox *list, int item);
 // The one top-level screen that is visible, or nullptr when there is none or more than one.
 QWidget *visibleScreen();
 int visibleScreenCount();

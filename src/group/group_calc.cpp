@@ -1,0 +1,98 @@
+#include "group_calc.h"
+
+#include "input/calc_support.h"
+
+#include <cmath>
+
+namespace group {
+
+namespace {
+
+// A quotient, empty on a zero divisor or an overflow (0/0 is a fault too).
+std::optional<double> divide(double dividend, double divisor)
+{
+    if (divisor == 0.0)
+        return std::nullopt;
+    return calc::finite(dividend / divisor);
+}
+
+} // namespace
+
+double torque(double lateralForce, double distance)
+{
+    return lateralForce * distance;
+}
+
+std::optional<double> residualPreload(double reliability, double faces, double friction,
+                                      double boltCount, double torque, double lateralForce,
+                                      double alphaMin, float sumri)
+{
+    const std::optional<double> a = divide(lateralForce, boltCount);
+    if (!a)
+        return std::nullopt;
+    const std::optional<double> b = divide(torque, double(sumri));
+    if (!b)
+        return std::nullopt;
+    const double underRoot = std::pow(*b, 2) + std::pow(*a, 2) + 2.0 * *b * *a * std::cos(alphaMin);
+    if (!std::isfinite(underRoot) || underRoot < 0.0)
+        return std::nullopt;
+    const double resultant = std::sqrt(underRoot);
+    const std::optional<double> perFriction = divide(reliability, faces * friction);
+    if (!perFriction)
+        return std::nullopt;
+    return calc::finite(*perFriction * resultant);
+}
+
+double roughResidualPreload(double factor, double externalLoad)
+{
+    return factor * externalLoad;
+}
+
+std::optional<double> preload(float residual, double stiffness, double axialForce, double boltCount)
+{
+    if (!std::isfinite(residual))
+        return std::nullopt;
+    const std::optional<double> share = divide((1.0 - stiffness) * axialForce, boltCount);
+    if (!share)
+        return std::nullopt;
+    return calc::finite(*share + double(residual));
+}
+
+std::optional<double> preloadFollowing(double residual, double stiffness, double axialForce,
+                                       double boltCount)
+{
+    const std::optional<double> share = divide((1.0 - stiffness) * axialForce, boltCount);
+    if (!share)
+        return std::nullopt;
+    return calc::finite(residual + *share);
+}
+
+double tippingMoment(double force, double leverArm)
+{
+    return force * leverArm;
+}
+
+double momentSameSense(double mv, double mh)
+{
+    return mv + mh;
+}
+
+double momentOppositeSense(double mv, double mh)
+{
+    return std::fabs(mv - mh);
+}
+
+std::optional<double> workingLoad(double boltCount, double moment, double lmax, double axialForce,
+                                  float sumli2)
+{
+    if (boltCount == 0.0 || sumli2 == 0.0f)
+        return std::nullopt;
+    return calc::finite(axialForce / boltCount + (lmax * moment) / double(sumli2));
+}
+
+double totalTension(double preloadTaken, double stiffness, double workingLoad)
+{
+    return preloadTaken + stiffness * workingLoad;
+}
+
+} // namespace group

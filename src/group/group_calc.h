@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+// The analysis of a bolt group that clamps two parts under an external load F, split into a
+// lateral component Fv in the joint face and an axial component Fh across it.
+namespace group {
+
+// Torque of Fv moved to the centroid of the group: T = Fv·Lt.
+double torque(double lateralForce, double distance);
+
+// Residual preload F″ from the slip condition at the most loaded bolt. Friction of m faces
+// with μs must carry R, the vector sum of the direct share a = Fv/Z and the torque share
+// b = T/Σri at the smallest angle αmin between them: R = √(b² + a² + 2ba·cos αmin),
+// F″ = K/(m·μs)·R. αmin enters the cosine in radians. Σri is the single-precision sum of the
+// distances. Empty on a zero divisor, an overflow, an invalid operation or a negative root.
+std::optional<double> residualPreload(double reliability, double faces, double friction,
+                                      double boltCount, double torque, double lateralForce,
+                                      double alphaMin, float sumri);
+
+// Rough residual preload, a multiple of the external load by working condition: F″ = factor·F.
+double roughResidualPreload(double factor, double externalLoad);
+
+// Preload F′ = ((1 − Kc)·Fh)/Z + F″: the residual preload plus the part of the bolt's share of
+// Fh that unloads the clamped parts. "计算F′" takes F″ in single precision.
+std::optional<double> preload(float residual, double stiffness, double axialForce,
+                              double boltCount);
+// The same preload as it follows a new F″ at full precision, added in the other order.
+std::optional<double> preloadFollowing(double residual, double stiffness, double axialForce,
+                                       double boltCount);
+
+// Tipping moment of a force about the tipping axis: Mv = Fv·Lfv, Mh = Fh·Lfh.
+double tippingMoment(double force, double leverArm);
+// Resulting moment: the sum when Mv and Mh turn the same way, the difference when they do not.
+double momentSameSense(double mv, double mh);
+double momentOppositeSense(double mv, double mh);
+
+// Working load of the bolt farthest from the tipping axis: its share of Fh plus the tipping
+// moment's pull at Lmax, F = Fh/Z + (Lmax·M)/ΣLi², ΣLi² in single precision. Empty on a fault.
+std::optional<double> workingLoad(double boltCount, double moment, double lmax, double axialForce,
+                                  float sumli2);
+
+// Total tension of that bolt: the preload taken plus its part of the working load,
+// Fo = F′ + Kc·F.
+double totalTension(double preloadTaken, double stiffness, double workingLoad);
+
+} // namespace group

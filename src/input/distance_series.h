@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <optional>
+
+// A series of bolt distances entered one bolt after the other: only the count and the
+// running sum are kept. The sum is single precision, as the formulas that read it expect.
+struct DistanceSeries
+{
+    qint16 count = 0;
+    float sum = 0.0f;
+};
+
+// What a confirmed distance adds: itself (Σri, for the friction of the torque) or its square
+// (ΣLi² for the tipping moment, Σri² for the shear of the torque).
+enum class SeriesSum { Distances, Squares };
+
+enum class Confirmation {
+    Ignored, // not sound: nothing changed
+    Open, // counted; more bolts to come
+    Complete, // counted; the last bolt of the group
+};
+
+// The bolt count as the series takes it: Z rounded to the nearest integer, halves to the even
+// neighbour; empty unless it lies between 1 and 32767.
+std::optional<qint16> seriesBoltCount(double z);
+
+// Adds one distance to the series for a group of Z bolts. A confirmation is sound only while
+// the rounded Z lies between 1 and 32767 and is above the count already confirmed, and for
+// a distance whose contribution keeps the sum within the single range; otherwise it is
+// ignored.
+Confirmation confirmDistance(DistanceSeries &series, double z, double distance, SeriesSum kind);

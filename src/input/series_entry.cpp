@@ -1,0 +1,37 @@
+#include "series_entry.h"
+
+#include "app/widgets.h"
+#include "fields.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+void confirmSeriesEntry(const SeriesEntry &entry, DistanceSeries &series)
+{
+    const qint16 before = series.count;
+    const Confirmation result = confirmDistance(series, fields::value(entry.boltCount),
+                                                fields::value(entry.field), entry.kind);
+    if (result == Confirmation::Ignored)
+        return;
+    form::setLabelText(entry.prompt, entry.letter + QString::number(before + 2) + "为");
+    entry.field->clear();
+    entry.field->setFocus();
+    if (result == Confirmation::Complete) {
+        entry.confirm->setEnabled(false);
+        form::setLabelText(entry.prompt, "输入完毕");
+        entry.field->hide();
+        entry.unit->hide();
+        entry.next->setFocus();
+    }
+}
+
+void restartSeriesEntry(const SeriesEntry &entry, DistanceSeries &series)
+{
+    series = DistanceSeries {};
+    form::setLabelText(entry.prompt, entry.letter + QStringLiteral("1为"));
+    entry.confirm->setEnabled(true);
+    entry.field->show();
+    entry.unit->show();
+    entry.field->setFocus();
+}
