@@ -13,7 +13,7 @@ class QWidget;
 class DialogService
 {
 public:
-    enum class Icon { Stop, Information };
+    enum class Icon { Stop, Exclamation, Information };
 
     // One file type of a Save As dialog: "text(*.txt)" with the pattern "*.txt".
     struct FileType

@@ -1,5 +1,6 @@
 #include "widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -98,9 +99,7 @@ QLineEdit *input(QWidget *parent, const char *name, const QRect &rect)
 QLineEdit *output(QWidget *parent, const char *name, const QRect &rect, Output kind)
 {
     auto *field = place(new QLineEdit(parent), name, rect, windowFont());
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, kLockedGrey);
-    field->setPalette(palette);
+    setBackground(field, kLockedGrey);
     if (kind == Output::Disabled) {
         field->setEnabled(false);
     } else {
@@ -108,6 +107,19 @@ QLineEdit *output(QWidget *parent, const char *name, const QRect &rect, Output k
         field->setFocusPolicy(Qt::ClickFocus);
     }
     return field;
+}
+
+void setBackground(QLineEdit *field, const QColor &colour)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, colour);
+    field->setPalette(palette);
+}
+
+void setOpen(QLineEdit *field, bool open)
+{
+    field->setEnabled(open);
+    setBackground(field, open ? QApplication::palette().color(QPalette::Base) : kLockedGrey);
 }
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QRect &rect)

@@ -33,8 +33,10 @@ QFont windowFont();
 enum class Caption { Bold, Regular };
 QFont captionFont(Caption weight);
 
-// Output fields and locked fields show the grey of the classic scroll-bar colour.
+// Output fields and locked fields show the grey of the classic scroll-bar colour; a few
+// disabled outputs the slightly warmer grey of the active window border.
 inline const QColor kLockedGrey {200, 200, 200};
+inline const QColor kActiveBorderGrey {212, 208, 200};
 
 QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, const QRect &rect,
                  Caption font);
@@ -49,6 +51,10 @@ QLineEdit *input(QWidget *parent, const char *name, const QRect &rect);
 // disabled (it never takes the focus).
 enum class Output { ReadOnly, Disabled };
 QLineEdit *output(QWidget *parent, const char *name, const QRect &rect, Output kind);
+// Sets the background of a field in every state.
+void setBackground(QLineEdit *field, const QColor &colour);
+// An input that a calculation opens (enabled, window background) or locks (disabled, grey).
+void setOpen(QLineEdit *field, bool open);
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QRect &rect);
 QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, const QRect &rect);
 QRadioButton *option(QWidget *parent, const char *name, const QString &caption, const QRect &rect);

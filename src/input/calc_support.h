@@ -18,4 +18,13 @@ inline std::optional<double> finite(double value)
     return std::nullopt;
 }
 
+// Allowable stress of a bolt from a strength and its safety factor, [σ] = σs / S. Empty for
+// S = 0 or a quotient beyond the double range.
+inline std::optional<double> allowableStress(double strength, double safetyFactor)
+{
+    if (safetyFactor == 0.0)
+        return std::nullopt;
+    return finite(strength / safetyFactor);
+}
+
 } // namespace calc

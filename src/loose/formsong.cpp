@@ -3,6 +3,7 @@
 #include "app/screens.h"
 #include "app/widgets.h"
 #include "app/window_menu.h"
+#include "input/calc_support.h"
 #include "input/fields.h"
 #include "input/num_filter.h"
 #include "loose/loose_calc.h"
@@ -83,7 +84,7 @@ void Formsong::Form_Load()
 // Only a change of S starts the chain: F, Z and σs are taken as they stand at that moment.
 void Formsong::Texts_Change()
 {
-    fields::write(Textxyl, loose::allowableStress(fields::value(Textqf), fields::value(Texts)));
+    fields::write(Textxyl, calc::allowableStress(fields::value(Textqf), fields::value(Texts)));
 }
 
 void Formsong::Textxyl_Change()

@@ -6,13 +6,6 @@
 
 namespace loose {
 
-std::optional<double> allowableStress(double yieldPoint, double safetyFactor)
-{
-    if (safetyFactor == 0.0)
-        return std::nullopt;
-    return calc::finite(yieldPoint / safetyFactor);
-}
-
 std::optional<double> minimumDiameter(double force, double boltCount, double allowableStress)
 {
     // The tension 4F is spread over the cross-sections of Z bolts, each πd²/4, at [σ].

@@ -3,11 +3,9 @@
 #include <optional>
 
 // Sizing of a loose bolt: fitted without preload, it carries only its share of an axial
-// working tension, so its minor diameter follows from the tensile stress alone.
+// working tension, so its minor diameter follows from the tensile stress alone. Its allowable
+// stress is calc::allowableStress.
 namespace loose {
-
-// Allowable tensile stress [σ] = σs / S. Empty for S = 0 or a quotient beyond the double range.
-std::optional<double> allowableStress(double yieldPoint, double safetyFactor);
 
 // Smallest admissible diameter d = √(4F / (Z·π·[σ])), the lower bound for the minor diameter
 // of the thread to choose. Empty where Z·[σ] is 0 or the quotient is negative.

@@ -1,12 +1,24 @@
 #include "formjin2.h"
 
+#include "app/dialogs.h"
+#include "app/events.h"
 #include "app/screens.h"
 #include "app/widgets.h"
 #include "app/window_menu.h"
 #include "group/formjin1.h"
+#include "input/calc_support.h"
+#include "input/fields.h"
+#include "input/num_filter.h"
+#include "input/numeric_text.h"
+#include "tight/tight_calc.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 using namespace form;
@@ -25,10 +37,118 @@ Formjin2::Formjin2() : Screen("紧螺栓设计", 11850, 8235)
     Command2 = button(this, "Command2", "保存主要参数", twips(9060, 7740, 1500, 350));
     Command6 = button(this, "Command6", "结束", twips(10740, 7740, 800, 350));
 
-    tabOrder({Command2, Command1, Command6, SSTab1});
+    // 四 选择螺栓
+    Frame2 = frame(Frame1, "Frame2", "★选择螺栓产品和性能等级", twips(180, 240, 7575, 1635),
+                   Caption::Regular);
+    Label15 = label(Frame1, "Label15", "初估螺栓公称直径d", twips(300, 2100, 1785, 210));
+    Textd = input(Frame1, "Textd", twips(2880, 1980, 800, 350));
+    Label32 = label(Frame1, "Label32", "mm", twips(3720, 2100, 210, 210));
+    Label2 = label(Frame1, "Label2", "根据表二选择安全系数S", twips(4020, 2100, 2205, 210));
+    Texts = input(Frame1, "Texts", twips(6600, 1980, 800, 350));
+    Label3 = label(Frame1, "Label3", "静强度计算许用应力[σ]为", twips(300, 2475, 2520, 210));
+    Textxy = output(Frame1, "Textxy", twips(2880, 2400, 800, 350), Output::ReadOnly);
+    Label4 = label(Frame1, "Label4", "螺栓小径d1为", twips(4020, 2475, 1260, 210));
+    textxj = output(Frame1, "textxj", twips(6600, 2400, 800, 350), Output::ReadOnly);
+    Label5 = label(Frame1, "Label5", "mm", twips(7440, 2475, 210, 210));
+    Frame3 = frame(Frame1, "Frame3", "★确定螺栓直径和型号", twips(180, 2820, 7575, 735),
+                   Caption::Regular);
+
+    // ★选择螺栓产品和性能等级
+    Label13 = label(Frame2, "Label13", "选择产品等级", twips(300, 300, 1260, 210));
+    Cmb2 = list(Frame2, "Cmb2", twips(1620, 240, 855, 330), {"A", "B", "C"});
+    Label1 = wrappingLabel(Frame2, "Label1", QString(), twips(2580, 240, 4785, 510));
+    Frame7 = frame(Frame2, "Frame7", "根据表一选择以下参数", twips(120, 780, 7335, 735),
+                   Caption::Regular);
+
+    // 根据表一选择以下参数
+    Label14 = label(Frame7, "Label14", "螺栓性能等级", twips(120, 310, 1260, 210));
+    Textdj = input(Frame7, "Textdj", twips(1440, 240, 850, 350));
+    Label16 = wrappingLabel(Frame7, "Label16", "确定屈服点σsmin(MPa)", twips(2460, 198, 1155, 435));
+    Textqf = input(Frame7, "Textqf", twips(3660, 240, 850, 350));
+    Label10 = wrappingLabel(Frame7, "Label10", "确定抗拉强度σbmin(MPa)",
+                            twips(4860, 180, 1335, 435));
+    Textqd = input(Frame7, "Textqd", twips(6240, 240, 850, 350));
+
+    // ★确定螺栓直径和型号
+    Label6 = label(Frame3, "Label6", "根据表四确定螺栓型号为", twips(240, 315, 2310, 210));
+    Cmb3 = list(Frame3, "Cmb3", twips(2640, 250, 800, 330), threadSizes());
+    Label7 = label(Frame3, "Label7", "螺栓小径d1为", twips(5100, 360, 1260, 210));
+    Textxj1 = input(Frame3, "Textxj1", twips(6420, 240, 800, 350));
+    Label8 = label(Frame3, "Label8", "mm", twips(7260, 300, 210, 210));
+
+    // 五 校核
+    Frame5 = frame(Frame4, "Frame5", "★校核工作能力", twips(120, 240, 7695, 2355),
+                   Caption::Regular);
+    Frame8 = frame(Frame4, "Frame8", "★校核疲劳强度", twips(120, 2700, 7695, 1395),
+                   Caption::Regular);
+
+    // ★校核工作能力
+    Frame6 = frame(Frame5, "Frame6", "结合面的抗弯截面模量W", twips(120, 240, 7455, 1035),
+                   Caption::Regular);
+    Label23 = label(Frame5, "Label23", "确定螺栓许用挤压应力σ[p]", twips(150, 1440, 2625, 210));
+    Textyyjy = input(Frame5, "Textyyjy", twips(2790, 1380, 800, 350));
+    Label24 = label(Frame5, "Label24", QString(), twips(3690, 1440, 105, 210));
+    Label25 = label(Frame5, "Label25", "结合面面积A", twips(5220, 1450, 1155, 210));
+    Textmianji = output(Frame5, "Textmianji", twips(6420, 1380, 800, 350), Output::Disabled);
+    setBackground(Textmianji, kActiveBorderGrey);
+    Label26 = label(Frame5, "Label26", "mm2", twips(7260, 1450, 315, 210));
+    Command3 = button(Frame5, "Command3", "校核承压侧", twips(240, 1860, 1250, 350));
+    Command4 = button(Frame5, "Command4", "校核受拉侧", twips(1620, 1860, 1250, 350));
+    Label9 = label(Frame5, "Label9", QString(), twips(2940, 1920, 105, 210));
+
+    // 结合面的抗弯截面模量W
+    Optju = option(Frame6, "Optju", "矩形", twips(180, 248, 735, 195));
+    Optyuan = option(Frame6, "Optyuan", "圆形", twips(180, 638, 735, 255));
+    for (QRadioButton *shape : {Optju, Optyuan})
+        shape->setFont(captionFont(Caption::Regular));
+    Label17 = label(Frame6, "Label17", "矩形长L", twips(1140, 240, 735, 210));
+    Textjul = input(Frame6, "Textjul", twips(1980, 180, 800, 350));
+    Label19 = label(Frame6, "Label19", "mm", twips(2903, 240, 210, 210));
+    Label18 = label(Frame6, "Label18", "矩形宽B", twips(3227, 240, 735, 210));
+    Textjub = input(Frame6, "Textjub", twips(4076, 180, 800, 350));
+    Label20 = label(Frame6, "Label20", "mm", twips(4980, 240, 210, 210));
+    Label21 = label(Frame6, "Label21", "圆直径D", twips(5314, 240, 735, 210));
+    Textyuan = input(Frame6, "Textyuan", twips(6150, 180, 800, 350));
+    Label22 = label(Frame6, "Label22", "mm", twips(7080, 240, 210, 210));
+    Label12 = label(Frame6, "Label12", "则结合面的抗弯截面模量W为", twips(1080, 660, 2625, 210));
+    Textmlw = output(Frame6, "Textmlw", twips(4080, 600, 800, 350), Output::Disabled);
+    Label27 = label(Frame6, "Label27", "mm3", twips(4920, 660, 315, 210));
+
+    // ★校核疲劳强度
+    Label28 = wrappingLabel(Frame8, "Label28", "根据表三选螺栓尺寸系数εσ",
+                            twips(180, 243, 1440, 345));
+    Textccxs = input(Frame8, "Textccxs", twips(1620, 240, 800, 350));
+    Label29 = wrappingLabel(Frame8, "Label29", "根据表三选螺纹疲劳缺口系数Kσ",
+                            twips(2520, 240, 1590, 345));
+    Textqkxs = input(Frame8, "Textqkxs", twips(4260, 240, 800, 350));
+    Label30 = wrappingLabel(Frame8, "Label30", "根据表二选应力幅安全系数Sa",
+                            twips(5160, 243, 1440, 345));
+    Textaqxs = input(Frame8, "Textaqxs", twips(6660, 240, 800, 350));
+    for (QLabel *twoLines : {Label28, Label29, Label30})
+        twoLines->setFont(captionFont(Caption::Regular));
+    Command5 = button(Frame8, "Command5", "校核疲劳强度", twips(180, 840, 1500, 350));
+    Label31 = label(Frame8, "Label31", QString(), twips(1800, 900, 105, 210));
+
+    tabOrder({Cmb2,     Textdj,   Textqf,   Textqd,   Textd,    Texts,    Cmb3,     Textxj1,
+              Optju,    Optyuan,  Textjul,  Textjub,  Textyuan, Textyyjy, Command3, Command4,
+              Textccxs, Textqkxs, Textaqxs, Command5, Command1, Command2, Command6, SSTab1});
+    filterNumericKeys({Textdj, Textqf, Textqd, Textd, Texts, Textxj1, Textjul, Textjub, Textyuan,
+                       Textyyjy, Textmianji, Textccxs, Textqkxs, Textaqxs});
 
     connect(Command1, &QPushButton::clicked, this, &Formjin2::Command1_Click);
     connect(Command6, &QPushButton::clicked, this, &Formjin2::Command6_Click);
+    connect(Cmb2, &QComboBox::activated, this, &Formjin2::Cmb2_Click);
+    connect(Texts, &QLineEdit::textChanged, this, &Formjin2::Texts_Change);
+    connect(Textxy, &QLineEdit::textChanged, this, &Formjin2::Textxy_Change);
+    onLostFocus(Textqd, [this] { Textqd_LostFocus(); });
+    connect(Optju, &QRadioButton::toggled, this, &Formjin2::Optju_Click);
+    connect(Optyuan, &QRadioButton::toggled, this, &Formjin2::Optyuan_Click);
+    connect(Textjul, &QLineEdit::textChanged, this, &Formjin2::Textjul_Change);
+    connect(Textjub, &QLineEdit::textChanged, this, &Formjin2::Textjub_Change);
+    connect(Textyuan, &QLineEdit::textChanged, this, &Formjin2::Textyuan_Change);
+    connect(Command3, &QPushButton::clicked, this, &Formjin2::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Formjin2::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Formjin2::Command5_Click);
 
     Form_Load();
 }
@@ -36,6 +156,7 @@ Formjin2::Formjin2() : Screen("紧螺栓设计", 11850, 8235)
 void Formjin2::Form_Load()
 {
     trimWindowMenu(this);
+    Cmb2->setFocus();
 }
 
 // Back to the analysis: this screen is only hidden and keeps everything typed in it.
@@ -48,4 +169,188 @@ void Formjin2::Command1_Click()
 void Formjin2::Command6_Click()
 {
     screens::endProgram();
+}
+
+void Formjin2::Cmb2_Click()
+{
+    static const char *const grades[] = {
+            "A精度和性能等级最高,用于要求配合精确,有冲击振动等重要场合",
+            "B级居中,多用于受载较大经常装拆或调整的联接",
+            "C级的精度和性能等级较低,多用于不重要的联接",
+    };
+    const int item = Cmb2->currentIndex();
+    if (item >= 0 && item < int(std::size(grades)))
+        Label1->setText(QString::fromUtf8(grades[item]));
+}
+
+// ---- Allowable stress and bolt size ----------------------------------------------------
+
+// Only a change of S starts the chain: σs and Fo are taken as they stand at that moment.
+void Formjin2::Texts_Change()
+{
+    fields::write(Textxy, calc::allowableStress(fields::value(Textqf), fields::value(Texts)));
+}
+
+void Formjin2::Textxy_Change()
+{
+    const double fo = fields::value(screens::formjin1().Textfo);
+    fields::write(textxj, tight::minimumMinorDiameter(fo, fields::value(Textxy)));
+}
+
+// ---- Joint-face checks -----------------------------------------------------------------
+
+namespace {
+
+QString rangeText(const tight::Range &range)
+{
+    return "(" + numeric::write(range.lower) + "～" + numeric::write(range.upper) + ")";
+}
+
+} // namespace
+
+void Formjin2::Textqd_LostFocus()
+{
+    const Formjin1 &jin1 = screens::formjin1();
+    const bool variableLoad = jin1.Chk->isChecked();
+    const bool castIron = jin1.Chkzhu->isChecked();
+    Frame8->setEnabled(variableLoad);
+
+    const double yieldPoint = fields::value(Textqf);
+    const double tensileStrength = fields::value(Textqd);
+    if (!castIron && !variableLoad) {
+        // A steel joint under static load: [σp] is fixed by σs, the user takes it as it is.
+        fields::write(Textyyjy, tight::steelBearingStress(yieldPoint));
+        setOpen(Textyyjy, false);
+        setLabelText(Label24, QString());
+        return;
+    }
+    // Otherwise the user types [σp] from the range shown. The field is emptied and opened in
+    // every such case, so that a steel value locked earlier never stands under another range.
+    const tight::Range range = castIron
+            ? (variableLoad ? tight::castIronVariableBearingRange(tensileStrength)
+                            : tight::castIronBearingRange(tensileStrength))
+            : tight::steelVariableBearingRange(yieldPoint);
+    setLabelText(Label24, rangeText(range));
+    Textyyjy->clear();
+    setOpen(Textyyjy, true);
+}
+
+void Formjin2::Optju_Click()
+{
+    if (!Optju->isChecked())
+        return;
+    setOpen(Textjul, true);
+    setOpen(Textjub, false);
+    setOpen(Textyuan, false);
+}
+
+void Formjin2::Optyuan_Click()
+{
+    if (!Optyuan->isChecked())
+        return;
+    setOpen(Textjul, false);
+    setOpen(Textjub, false);
+    setOpen(Textyuan, true);
+}
+
+// With L typed, the width B can follow.
+void Formjin2::Textjul_Change()
+{
+    setOpen(Textjub, true);
+}
+
+void Formjin2::Textjub_Change()
+{
+    const double length = fields::value(Textjul);
+    const double width = fields::value(Textjub);
+    fields::write(Textmlw, tight::rectangleModulus(length, width));
+    fields::write(Textmianji, tight::rectangleArea(length, width));
+}
+
+void Formjin2::Textyuan_Change()
+{
+    const double diameter = fields::value(Textyuan);
+    fields::write(Textmlw, tight::circleModulus(diameter));
+    fields::write(Textmianji, tight::circleArea(diameter));
+}
+
+// The residual preload of all Z bolts spread over the face, single precision.
+std::optional<float> Formjin2::facePressure() const
+{
+    const Formjin1 &jin1 = screens::formjin1();
+    const float residual = float(fields::value(jin1.residualPreloadField()));
+    return tight::facePressure(fields::value(jin1.Textz), residual, fields::value(Textmianji));
+}
+
+void Formjin2::Command3_Click()
+{
+    const std::optional<float> pressure = facePressure();
+    if (!pressure)
+        return;
+    const double moment = fields::value(screens::formjin1().Textzhuanju);
+    const std::optional<double> maximum
+            = tight::maximumBearingStress(moment, fields::value(Textmlw), *pressure);
+    if (!maximum)
+        return;
+    if (fields::value(Textyyjy) >= *maximum) {
+        setLabelText(Label9, "符合要求,底座受压边不会被压坏");
+        return;
+    }
+    setLabelText(Label9, "不符合要求,底座受压边会被压坏");
+    Textyyjy->clear();
+    if (Textyyjy->isEnabled()) {
+        Textyyjy->setFocus();
+        return;
+    }
+    // [σp] is fixed by the material: only a larger face helps.
+    (Optyuan->isChecked() ? Textyuan : Textjul)->setFocus();
+}
+
+void Formjin2::Command4_Click()
+{
+    const std::optional<float> pressure = facePressure();
+    if (!pressure)
+        return;
+    Formjin1 &jin1 = screens::formjin1();
+    const std::optional<double> minimum = tight::minimumBearingStress(
+            *pressure, fields::value(jin1.Textzhuanju), fields::value(Textmlw));
+    if (!minimum)
+        return;
+    if (*minimum > 0) {
+        setLabelText(Label9, "符合要求,底座受拉边不会开缝");
+        return;
+    }
+    // The joint opens: the group needs a larger residual preload, and with it a new F′.
+    QLineEdit *residualField = jin1.residualPreloadField();
+    const QString current = numeric::writeSingle(float(fields::value(residualField)));
+    const std::optional<QString> larger = dialogs().input(
+            this, "不符合要求,底座受拉边会开缝\r\n请增大F″(" + current + ")的取值", "提示",
+            QPoint(480, 1800));
+    residualField->setText(larger.value_or(QString()));
+    screens::show(jin1);
+    screens::hide(*this);
+    dialogs().message(&jin1, "请重新选取F′值", "提示", DialogService::Icon::Exclamation);
+    jin1.Textfp1->clear();
+    jin1.Textfp1->setFocus();
+}
+
+// ---- Fatigue check ---------------------------------------------------------------------
+
+void Formjin2::Command5_Click()
+{
+    const Formjin1 &jin1 = screens::formjin1();
+    const std::optional<float> amplitude = tight::stressAmplitude(
+            fields::value(jin1.Textkc), fields::value(jin1.Textgzf), fields::value(Textxj1));
+    const std::optional<float> allowable
+            = tight::allowableAmplitude(fields::value(Textccxs), fields::value(Textqd),
+                                        fields::value(Textqkxs), fields::value(Textaqxs));
+    if (!amplitude || !allowable)
+        return;
+    if (*amplitude <= *allowable) {
+        setLabelText(Label31, "疲劳强度符合要求");
+        return;
+    }
+    setLabelText(Label31, "疲劳强度不符合要求");
+    Textxj1->setFocus();
+    Textxj1->clear();
 }

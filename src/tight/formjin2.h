@@ -2,12 +2,18 @@
 
 #include "app/screen.h"
 
+class QComboBox;
 class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 
-// 紧螺栓设计: one preloaded bolt of the group analysed on the start screen, sized for its
-// total tension and checked at the joint face and for fatigue.
+// 紧螺栓设计: one preloaded bolt of the group analysed on the start screen. Frame "四" sizes
+// it for the total tension Fo; frame "五" checks the joint face on its compressed and its
+// separating side and, under variable load, the bolt's fatigue. Values of the group analysis
+// are read from the start screen at the moment each calculation runs.
 class Formjin2 : public Screen
 {
     Q_OBJECT
@@ -15,11 +21,50 @@ class Formjin2 : public Screen
 public:
     Formjin2();
 
-    QGroupBox *Frame1, *Frame4;
+    // 四 选择螺栓
+    QGroupBox *Frame1, *Frame2, *Frame7, *Frame3;
+    QLabel *Label13, *Label1, *Label14, *Label16, *Label10;
+    QComboBox *Cmb2, *Cmb3;
+    QLineEdit *Textdj, *Textqf, *Textqd;
+    QLabel *Label15, *Label32, *Label2, *Label3, *Label4, *Label5;
+    QLineEdit *Textd, *Texts, *Textxy, *textxj;
+    QLabel *Label6, *Label7, *Label8;
+    QLineEdit *Textxj1;
+
+    // 五 校核
+    QGroupBox *Frame4, *Frame5, *Frame6, *Frame8;
+    QRadioButton *Optju, *Optyuan;
+    QLabel *Label17, *Label19, *Label18, *Label20, *Label21, *Label22, *Label12, *Label27;
+    QLineEdit *Textjul, *Textjub, *Textyuan, *Textmlw;
+    QLabel *Label23, *Label24, *Label25, *Label26, *Label9;
+    QLineEdit *Textyyjy, *Textmianji;
+    QPushButton *Command3, *Command4;
+    QLabel *Label28, *Label29, *Label30, *Label31;
+    QLineEdit *Textccxs, *Textqkxs, *Textaqxs;
+    QPushButton *Command5;
+
     QTabWidget *SSTab1;
     QPushButton *Command1, *Command2, *Command6;
 
     void Form_Load();
     void Command1_Click();
     void Command6_Click();
+    void Cmb2_Click();
+
+    void Texts_Change();
+    void Textxy_Change();
+
+    void Textqd_LostFocus();
+    void Optju_Click();
+    void Optyuan_Click();
+    void Textjul_Change();
+    void Textjub_Change();
+    void Textyuan_Change();
+    void Command3_Click();
+    void Command4_Click();
+
+    void Command5_Click();
+
+private:
+    std::optional<float> facePressure() const;
 };

@@ -1,3 +1,4 @@
+#include "input/calc_support.h"
 #include "input/numeric_text.h"
 #include "loose/loose_calc.h"
 
@@ -38,7 +39,7 @@ void TestLooseCalc::allowableStress()
     QFETCH(double, yieldPoint);
     QFETCH(double, safetyFactor);
     QFETCH(QString, allowable);
-    QCOMPARE(shown(loose::allowableStress(yieldPoint, safetyFactor)), allowable);
+    QCOMPARE(shown(calc::allowableStress(yieldPoint, safetyFactor)), allowable);
 }
 
 void TestLooseCalc::minimumDiameter_data()

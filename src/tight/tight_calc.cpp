@@ -1,0 +1,111 @@
+#include "tight_calc.h"
+
+#include "input/calc_support.h"
+
+#include <cmath>
+
+namespace tight {
+
+namespace {
+
+// A value held in single precision, empty when it leaves the single range.
+std::optional<float> single(double value)
+{
+    const float f = float(value);
+    if (!std::isfinite(f))
+        return std::nullopt;
+    return f;
+}
+
+} // namespace
+
+std::optional<double> minimumMinorDiameter(double totalTension, double allowableStress)
+{
+    const double section = allowableStress * calc::kPi;
+    if (section == 0.0)
+        return std::nullopt;
+    const double quotient = (totalTension * 5.2) / section;
+    if (!(quotient >= 0.0))
+        return std::nullopt;
+    return calc::finite(std::sqrt(quotient));
+}
+
+double steelBearingStress(double yieldPoint)
+{
+    return yieldPoint / 1.25;
+}
+
+Range steelVariableBearingRange(double yieldPoint)
+{
+    return {yieldPoint * 0.7 / 1.25, yieldPoint * 0.8 / 1.25};
+}
+
+Range castIronBearingRange(double tensileStrength)
+{
+    return {tensileStrength / 2.5, tensileStrength / 2};
+}
+
+Range castIronVariableBearingRange(double tensileStrength)
+{
+    return {tensileStrength * 0.7 / 2.5, tensileStrength * 0.8 / 2};
+}
+
+double rectangleModulus(double length, double width)
+{
+    return std::pow(length, 2) * width / 12;
+}
+
+double rectangleArea(double length, double width)
+{
+    return length * width;
+}
+
+double circleModulus(double diameter)
+{
+    return std::pow(diameter, 4) * calc::kPi / 64;
+}
+
+double circleArea(double diameter)
+{
+    return std::pow(diameter, 2) * calc::kPi / 4;
+}
+
+std::optional<float> facePressure(double boltCount, float residualPreload, double area)
+{
+    if (area == 0.0 || !std::isfinite(residualPreload))
+        return std::nullopt;
+    return single(boltCount * double(residualPreload) / area);
+}
+
+std::optional<double> maximumBearingStress(double moment, double modulus, float pressure)
+{
+    if (modulus == 0.0)
+        return std::nullopt;
+    return calc::finite(moment / modulus + double(pressure));
+}
+
+std::optional<double> minimumBearingStress(float pressure, double moment, double modulus)
+{
+    if (modulus == 0.0)
+        return std::nullopt;
+    return calc::finite(double(pressure) - moment / modulus);
+}
+
+std::optional<float> stressAmplitude(double stiffness, double workingLoad, double minorDiameter)
+{
+    const double section = std::pow(minorDiameter, 2) * calc::kPi;
+    if (section == 0.0)
+        return std::nullopt;
+    return single(2 * stiffness * workingLoad / section);
+}
+
+std::optional<float> allowableAmplitude(double sizeFactor, double tensileStrength,
+                                        double notchFactor, double safetyFactor)
+{
+    const double divisor = safetyFactor * notchFactor;
+    if (divisor == 0.0)
+        return std::nullopt;
+    return single(sizeFactor * 0.32 * tensileStrength / divisor);
+}
+
+} // namespace tight

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+// A preloaded bolt of the group: its size for the total tension Fo, the bearing stresses of the
+// joint face under the residual preload of all bolts and the tipping moment, and its fatigue
+// under a varying working load. Its allowable stress is calc::allowableStress.
+namespace tight {
+
+// Smallest admissible minor diameter d1 = √(5.2·Fo / (π·[σ])): 1.3 times Fo, for the torsion
+// of tightening, over the cross-section πd1²/4. Empty where [σ] is 0 or the quotient is
+// negative.
+std::optional<double> minimumMinorDiameter(double totalTension, double allowableStress);
+
+// The admissible range of a stress, its ends as the range label shows them.
+struct Range
+{
+    double lower;
+    double upper;
+};
+
+// Allowable bearing stress [σp] of a steel joint under static load: σs/1.25.
+double steelBearingStress(double yieldPoint);
+// Under variable load the steel value is reduced by 0.7 to 0.8.
+Range steelVariableBearingRange(double yieldPoint);
+// Cast iron bears σb/2.5 to σb/2, reduced by 0.7 and 0.8 under variable load.
+Range castIronBearingRange(double tensileStrength);
+Range castIronVariableBearingRange(double tensileStrength);
+
+// The joint face: section modulus W = B·L²/12 and area A = L·B of a rectangle (the divisor is
+// 12 as the procedure has it), W = D⁴·π/64 and A = D²·π/4 of a circle.
+double rectangleModulus(double length, double width);
+double rectangleArea(double length, double width);
+double circleModulus(double diameter);
+double circleArea(double diameter);
+
+// Mean bearing pressure of the face under the residual preload of all Z bolts,
+// p = Z·F″/A in single precision. Empty where A is 0 or p leaves the single range.
+std::optional<float> facePressure(double boltCount, float residualPreload, double area);
+// Largest bearing stress, at the compressed edge: σp,max = M/W + p.
+std::optional<double> maximumBearingStress(double moment, double modulus, float pressure);
+// Smallest bearing stress, at the separating edge: σp,min = p − M/W. The joint opens at 0.
+std::optional<double> minimumBearingStress(float pressure, double moment, double modulus);
+
+// Stress amplitude σa = 2·Kc·F/(π·d1²) of the bolt under the varying working load F, and the
+// allowable amplitude [σa] = εσ·0.32·σb/(Sa·Kσ), both single precision as they are compared.
+std::optional<float> stressAmplitude(double stiffness, double workingLoad, double minorDiameter);
+std::optional<float> allowableAmplitude(double sizeFactor, double tensileStrength,
+                                        double notchFactor, double safetyFactor);
+
+} // namespace tight

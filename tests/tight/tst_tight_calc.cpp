@@ -1,0 +1,133 @@
+#include "input/calc_support.h"
+#include "input/numeric_text.h"
+#include "tight/tight_calc.h"
+
+#include <QTest>
+
+// The results as the fields show them; "-" where the formula has no value.
+static QString shown(std::optional<double> value)
+{
+    return value ? numeric::write(*value) : QStringLiteral("-");
+}
+
+static QString range(const tight::Range &r)
+{
+    return numeric::write(r.lower) + "～" + numeric::write(r.upper);
+}
+
+class TestTightCalc : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void minorDiameter_data();
+    void minorDiameter();
+    void bearingStress();
+    void face();
+    void bearingChecks_data();
+    void bearingChecks();
+    void fatigue_data();
+    void fatigue();
+};
+
+void TestTightCalc::minorDiameter_data()
+{
+    QTest::addColumn<double>("fo");
+    QTest::addColumn<double>("allowable");
+    QTest::addColumn<QString>("d1");
+    QTest::newRow("[σ] 320") << 10000.0 << 320.0 << "7.19203430103093";
+    QTest::newRow("[σ] 256") << 10000.0 << 256.0 << "8.04093879680767";
+    // [σ] as its field shows it, 15 significant digits.
+    QTest::newRow("[σ] as shown") << 10000.0 << 213.333333333333 << "8.80840712506003";
+    QTest::newRow("no Fo") << 0.0 << 320.0 << "0";
+    QTest::newRow("no [σ]") << 10000.0 << 0.0 << "-";
+    QTest::newRow("negative Fo") << -10000.0 << 320.0 << "-";
+}
+
+void TestTightCalc::minorDiameter()
+{
+    QFETCH(double, fo);
+    QFETCH(double, allowable);
+    QFETCH(QString, d1);
+    QCOMPARE(shown(tight::minimumMinorDiameter(fo, allowable)), d1);
+}
+
+void TestTightCalc::bearingStress()
+{
+    QCOMPARE(shown(calc::allowableStress(640, 3)), "213.333333333333");
+    QCOMPARE(shown(calc::allowableStress(640, 1.5)), "426.666666666667");
+    QCOMPARE(numeric::write(tight::steelBearingStress(640)), "512");
+    QCOMPARE(range(tight::steelVariableBearingRange(640)), "358.4～409.6");
+    QCOMPARE(range(tight::castIronBearingRange(200)), "80～100");
+    QCOMPARE(range(tight::castIronVariableBearingRange(200)), "56～80");
+}
+
+void TestTightCalc::face()
+{
+    QCOMPARE(numeric::write(tight::rectangleModulus(400, 200)), "2666666.66666667");
+    QCOMPARE(numeric::write(tight::rectangleArea(400, 200)), "80000");
+    QCOMPARE(numeric::write(tight::circleModulus(300)), "397607813.4375");
+    QCOMPARE(numeric::write(tight::circleArea(300)), "70685.8335");
+    QCOMPARE(numeric::write(tight::rectangleModulus(0, 200)), "0");
+}
+
+void TestTightCalc::bearingChecks_data()
+{
+    QTest::addColumn<double>("z");
+    QTest::addColumn<float>("residual");
+    QTest::addColumn<double>("area");
+    QTest::addColumn<double>("moment");
+    QTest::addColumn<QString>("maximum");
+    QTest::addColumn<QString>("minimum");
+    QTest::newRow("opens") << 4.0 << 5000.0f << 80000.0 << 1000000.0 << "0.625"
+                           << "-0.125";
+    QTest::newRow("stays closed") << 4.0 << 5000.0f << 80000.0 << 500000.0 << "0.4375"
+                                  << "0.0625000000000002";
+    QTest::newRow("no face") << 4.0 << 5000.0f << 0.0 << 500000.0 << "-"
+                             << "-";
+    QTest::newRow("pressure beyond single") << 1e30 << 1e30f << 1.0 << 0.0 << "-"
+                                            << "-";
+}
+
+void TestTightCalc::bearingChecks()
+{
+    QFETCH(double, z);
+    QFETCH(float, residual);
+    QFETCH(double, area);
+    QFETCH(double, moment);
+    QFETCH(QString, maximum);
+    QFETCH(QString, minimum);
+    const double w = 2666666.66666667;
+    const std::optional<float> p = tight::facePressure(z, residual, area);
+    QCOMPARE(p ? shown(tight::maximumBearingStress(moment, w, *p)) : "-", maximum);
+    QCOMPARE(p ? shown(tight::minimumBearingStress(*p, moment, w)) : "-", minimum);
+    if (p)
+        QVERIFY(!tight::maximumBearingStress(moment, 0, *p));
+}
+
+void TestTightCalc::fatigue_data()
+{
+    QTest::addColumn<double>("d1");
+    QTest::addColumn<QString>("amplitude");
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("M16") << 13.835 << "4.988995" << true;
+    QTest::newRow("M5") << 4.134 << "55.87666" << false;
+}
+
+void TestTightCalc::fatigue()
+{
+    QFETCH(double, d1);
+    QFETCH(QString, amplitude);
+    QFETCH(bool, passes);
+    const std::optional<float> sa = tight::stressAmplitude(0.3, 5000, d1);
+    const std::optional<float> allowed = tight::allowableAmplitude(0.87, 800, 4.8, 2.5);
+    QVERIFY(sa && allowed);
+    QCOMPARE(numeric::writeSingle(*sa), amplitude);
+    QCOMPARE(numeric::writeSingle(*allowed), "18.56");
+    QCOMPARE(*sa <= *allowed, passes);
+    QVERIFY(!tight::stressAmplitude(0.3, 5000, 0));
+    QVERIFY(!tight::allowableAmplitude(0.87, 800, 0, 2.5));
+}
+
+QTEST_APPLESS_MAIN(TestTightCalc)
+#include "tst_tight_calc.moc"
