@@ -154,6 +154,11 @@ QComboBox *list(QWidget *parent, const char *name, const QRect &rect, const QStr
     return combo;
 }
 
+QString rangeHint(const QString &lower, const QString &upper)
+{
+    return "(" + lower + "～" + upper + ")";
+}
+
 QStringList threadSizes()
 {
     return {"M3",  "M3.5", "M4",  "M4.5", "M5",  "M6",  "M8",  "M10", "M12",

@@ -63,6 +63,9 @@ QRadioButton *option(QWidget *parent, const char *name, const QString &caption, 
 QComboBox *list(QWidget *parent, const char *name, const QRect &rect, const QStringList &items,
                 const QString &initialText = {});
 
+// The hint beside a field whose value the user chooses within a range: "(358.4～409.6)".
+QString rangeHint(const QString &lower, const QString &upper);
+
 // The sizes of the thread table, offered by every size list.
 QStringList threadSizes();
 

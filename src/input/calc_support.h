@@ -18,6 +18,13 @@ inline std::optional<double> finite(double value)
     return std::nullopt;
 }
 
+// The admissible range of a stress that the user chooses from, its ends as the hint shows them.
+struct Range
+{
+    double lower;
+    double upper;
+};
+
 // Allowable stress of a bolt from a strength and its safety factor, [σ] = σs / S. Empty for
 // S = 0 or a quotient beyond the double range.
 inline std::optional<double> allowableStress(double strength, double safetyFactor)

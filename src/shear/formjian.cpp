@@ -1,13 +1,41 @@
 #include "formjian.h"
 
+#include "app/events.h"
 #include "app/screens.h"
 #include "app/widgets.h"
 #include "app/window_menu.h"
+#include "input/fields.h"
+#include "input/num_filter.h"
+#include "input/numeric_text.h"
+#include "shear/shear_calc.h"
+#include "tight/tight_calc.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace form;
+
+namespace {
+
+// The sizes of reamed-hole bolts with the diameter ds of their fitted shank; the sizes to
+// avoid stand in parentheses.
+struct ShankSize
+{
+    const char *item;
+    const char *shankDiameter;
+};
+constexpr ShankSize shankSizes[] = {
+        {" M6", "7"},    {" M8", "9"},    {" M10", "11"}, {" M12", "13"},  {"(M14)", "15"},
+        {" M16", "17"},  {"(M18)", "19"}, {" M20", "21"}, {"(M22)", "23"}, {" M24", "25"},
+        {"(M27)", "28"}, {" M30", "32"},  {" M36", "38"},
+};
+
+} // namespace
 
 Formjian::Formjian() : Screen("受剪螺栓设计", 11850, 8235)
 {
@@ -21,10 +49,126 @@ Formjian::Formjian() : Screen("受剪螺栓设计", 11850, 8235)
     Command1 = button(this, "Command1", "返回", twips(8760, 7800, 1000, 350));
     Command8 = button(this, "Command8", "结束", twips(10260, 7800, 1000, 350));
 
-    tabOrder({Command7, Command1, Command8});
+    // 一 请输入已知参数
+    Label1 = label(Frame1, "Label1", "横向载荷F", twips(180, 430, 945, 210));
+    Textf = input(Frame1, "Textf", twips(1200, 360, 800, 350));
+    Label9 = label(Frame1, "Label9", "N", twips(2100, 430, 105, 210));
+    Label2 = label(Frame1, "Label2", "螺栓个数Z", twips(2460, 430, 945, 210));
+    Textz = input(Frame1, "Textz", twips(3450, 360, 500, 350));
+    Label4 = label(Frame1, "Label4", "结合面数m", twips(4020, 435, 945, 210));
+    Textm = input(Frame1, "Textm", twips(5040, 360, 500, 350));
+    Chk2 = checkBox(Frame1, "Chk2", "变载荷", twips(180, 840, 975, 315));
+    Label49 = label(Frame1, "Label49", "联接件材料：", twips(1560, 892, 1260, 210));
+    Chkzhu = checkBox(Frame1, "Chkzhu", "铸铁", twips(3120, 870, 735, 255));
+    Chkgan = checkBox(Frame1, "Chkgan", "钢", twips(4380, 870, 555, 255));
+    Frame2 = frame(Frame1, "Frame2", "各螺栓到螺栓组中心的距离ri", twips(120, 1260, 5475, 1275),
+                   Caption::Regular);
+    Label35 = wrappingLabel(Frame1, "Label35", "螺栓组形心到横向载荷F作用线的垂直距离L",
+                            twips(240, 2655, 2475, 450));
+    Textl = input(Frame1, "Textl", twips(4260, 2730, 800, 350));
+    Label28 = label(Frame1, "Label28", "mm", twips(5100, 2820, 210, 210));
+    Label32 = wrappingLabel(Frame1, "Label32",
+                            "单独F与单独T分别作用在结合面处摩擦力作用线方向之间的最小夹角αmin",
+                            twips(240, 3120, 3660, 465));
+    Textamin = input(Frame1, "Textamin", twips(4260, 3165, 800, 350));
+    Label24 = label(Frame1, "Label24", "°", twips(5100, 3300, 210, 210));
+    Frame3 = frame(Frame1, "Frame3", "受挤压高度hi", twips(120, 3660, 5475, 1155),
+                   Caption::Regular);
+
+    // 各螺栓到螺栓组中心的距离ri
+    Label6 = label(Frame2, "Label6", "r1为", twips(120, 360, 420, 210));
+    Textri = input(Frame2, "Textri", twips(720, 330, 800, 350));
+    Label44 = label(Frame2, "Label44", "mm", twips(1620, 360, 210, 210));
+    Command6 = button(Frame2, "Command6", "确认赋值", twips(2400, 300, 1000, 350));
+    Command9 = button(Frame2, "Command9", "重新输入", twips(3780, 300, 1000, 350));
+    Label3 = label(Frame2, "Label3", "各螺栓到螺栓组中心的距离最大值rmax",
+                   twips(120, 840, 3570, 210));
+    Textrmax = input(Frame2, "Textrmax", twips(4140, 770, 800, 350));
+    Label29 = label(Frame2, "Label29", "mm", twips(4980, 840, 210, 210));
+
+    // 受挤压高度hi
+    Label26 = label(Frame3, "Label26", "受挤压高度hi中最小值hmin为", twips(210, 310, 2730, 210));
+    Texthmin = input(Frame3, "Texthmin", twips(4140, 240, 800, 350));
+    Label27 = label(Frame3, "Label27", "mm", twips(5010, 315, 210, 210));
+    Label5 = label(Frame3, "Label5", "hmin对应的材料：", twips(240, 720, 1680, 210));
+    Opt1 = option(Frame3, "Opt1", "铸铁", twips(2040, 698, 735, 255));
+    Opt2 = option(Frame3, "Opt2", "钢", twips(3120, 668, 555, 315));
+
+    // 二 选择螺栓
+    Frame6 = frame(Frame5, "Frame6", "★选择螺栓产品和性能等级", twips(120, 240, 5475, 1575),
+                   Caption::Regular);
+    Label12 = label(Frame5, "Label12", "确定螺栓的许用切应力[τ]", twips(180, 1990, 2520, 210));
+    Textxyq = input(Frame5, "Textxyq", twips(3240, 1920, 800, 350));
+    Label17 = label(Frame5, "Label17", QString(), twips(4080, 1980, 105, 210));
+    Label15 = label(Frame5, "Label15", "确定螺栓的许用挤压应力[σp]", twips(180, 2410, 2835, 210));
+    Textxyj = input(Frame5, "Textxyj", twips(3240, 2340, 800, 350));
+    Label18 = label(Frame5, "Label18", QString(), twips(4080, 2400, 105, 210));
+
+    // ★选择螺栓产品和性能等级
+    Label13 = label(Frame6, "Label13", "选择产品等级", twips(300, 300, 1260, 210));
+    Cmb2 = list(Frame6, "Cmb2", twips(1620, 240, 855, 330), {"A", "B", "C"});
+    Label14 = label(Frame6, "Label14", "螺栓性能等级", twips(2640, 315, 1260, 210));
+    Textdj = input(Frame6, "Textdj", twips(3960, 240, 800, 350));
+    Label16 = label(Frame6, "Label16", "根据右表确定屈服点σsmin(MPa)", twips(120, 735, 3045, 210));
+    Textqf = input(Frame6, "Textqf", twips(3960, 660, 800, 350));
+    Label11 = label(Frame6, "Label11", "根据右表确定抗拉强度σbmin(MPa)",
+                    twips(120, 1155, 3255, 210));
+    Textqd = input(Frame6, "Textqd", twips(3960, 1080, 800, 350));
+
+    // 续二 选择螺栓
+    Frame4 = frame(Frame7, "Frame4", "★计算螺栓的工作载荷Fs", twips(120, 300, 5475, 735),
+                   Caption::Regular);
+    Command3 = button(Frame4, "Command3", "计算Fs", twips(120, 240, 800, 350));
+    Label8 = label(Frame4, "Label8", "螺栓的工作载荷Fs为", twips(1440, 315, 1890, 210));
+    Textfs = input(Frame4, "Textfs", twips(3480, 240, 800, 350));
+    Label10 = label(Frame4, "Label10", "N", twips(4380, 315, 105, 210));
+    Frame8 = frame(Frame7, "Frame8", "★计算螺栓抗剪面直径d", twips(120, 1140, 5475, 735),
+                   Caption::Regular);
+    Command4 = button(Frame8, "Command4", "计算d", twips(120, 240, 800, 350));
+    Label19 = label(Frame8, "Label19", "螺栓抗剪面直径d为", twips(1440, 315, 1785, 210));
+    Textd = input(Frame8, "Textd", twips(3480, 240, 800, 350));
+    Label20 = label(Frame8, "Label20", "mm", twips(4380, 315, 210, 210));
+    // Fs and d are results, but the user may overwrite them: the later steps take what they hold.
+    for (QLineEdit *result : {Textfs, Textd})
+        setBackground(result, kActiveBorderGrey);
+    Frame9 = frame(Frame7, "Frame9", "★确定螺栓直径和型号", twips(120, 1980, 5475, 735),
+                   Caption::Regular);
+    Label23 = label(Frame9, "Label23", "确定螺栓型号", twips(180, 310, 1260, 210));
+    QStringList sizes;
+    for (const ShankSize &size : shankSizes)
+        sizes << QString::fromLatin1(size.item);
+    Cmb3 = list(Frame9, "Cmb3", twips(1500, 250, 855, 330), sizes);
+    Label22 = label(Frame9, "Label22", "螺栓直径ds为", twips(3060, 315, 1260, 210));
+    Textzj = output(Frame9, "Textzj", twips(4380, 240, 700, 350), Output::Disabled);
+    Textzj->setReadOnly(true);
+    QPalette shank = Textzj->palette();
+    shank.setColor(QPalette::Disabled, QPalette::Text,
+                   shank.color(QPalette::Active, QPalette::Text));
+    shank.setColor(QPalette::Base, palette().color(QPalette::Window));
+    Textzj->setPalette(shank);
+    Label21 = label(Frame9, "Label21", "mm", twips(5100, 300, 210, 210));
+
+    // 三 校核螺栓的抗挤压能力
+    Command5 = button(Frame10, "Command5", "校核", twips(300, 300, 800, 350));
+    Label25 = label(Frame10, "Label25", QString(), twips(1320, 360, 105, 210));
+
+    tabOrder({Textf,    Textz,    Textm,    Chk2,     Chkzhu,   Chkgan,   Textri,   Command6,
+              Command9, Textrmax, Textl,    Textamin, Texthmin, Opt1,     Opt2,     Cmb2,
+              Textdj,   Textqf,   Textqd,   Textxyq,  Textxyj,  Command3, Command4, Cmb3,
+              Command5, Command7, Command8, Textfs,   Textd,    Command1});
+    filterNumericKeys({Textf, Textz, Textm, Textri, Textrmax, Textl, Textamin, Texthmin, Textdj,
+                       Textqf, Textqd, Textxyq, Textxyj});
 
     connect(Command1, &QPushButton::clicked, this, &Formjian::Command1_Click);
     connect(Command8, &QPushButton::clicked, this, &Formjian::Command8_Click);
+    connect(Command6, &QPushButton::clicked, this, &Formjian::Command6_Click);
+    connect(Command9, &QPushButton::clicked, this, &Formjian::Command9_Click);
+    connect(Command3, &QPushButton::clicked, this, &Formjian::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Formjian::Command4_Click);
+    onLostFocus(Textqf, [this] { Textqf_LostFocus(); });
+    connect(Textxyq, &QLineEdit::textChanged, this, &Formjian::Textxyq_Change);
+    connect(Cmb3, &QComboBox::activated, this, &Formjian::Cmb3_Click);
+    connect(Command5, &QPushButton::clicked, this, &Formjian::Command5_Click);
 
     Form_Load();
 }
@@ -32,6 +176,7 @@ Formjian::Formjian() : Screen("受剪螺栓设计", 11850, 8235)
 void Formjian::Form_Load()
 {
     trimWindowMenu(this);
+    Textf->setFocus();
 }
 
 void Formjian::Command1_Click()
@@ -42,4 +187,95 @@ void Formjian::Command1_Click()
 void Formjian::Command8_Click()
 {
     screens::endProgram();
+}
+
+// ---- The distances ri and the shear load -----------------------------------------------
+
+SeriesEntry Formjian::riEntry() const
+{
+    return {u'r', SeriesSum::Squares, Label6, Textri, Label44, Command6, Textrmax, Textz};
+}
+
+void Formjian::Command6_Click()
+{
+    confirmSeriesEntry(riEntry(), ri);
+}
+
+void Formjian::Command9_Click()
+{
+    restartSeriesEntry(riEntry(), ri);
+}
+
+void Formjian::Command3_Click()
+{
+    fields::writeFormatted(Textfs,
+                           shear::workingLoad(fields::value(Textf), fields::value(Textz),
+                                              fields::value(Textl), fields::value(Textrmax),
+                                              fields::value(Textamin), ri.sum),
+                           2);
+}
+
+void Formjian::Command4_Click()
+{
+    fields::writeFormatted(Textd,
+                           shear::shearDiameter(fields::value(Textfs), fields::value(Textm),
+                                                fields::value(Textxyq)),
+                           4);
+}
+
+// ---- Allowable stresses and size -------------------------------------------------------
+
+void Formjian::Textqf_LostFocus()
+{
+    const double yieldPoint = fields::value(Textqf);
+    if (!Chk2->isChecked()) {
+        // Static load: [τ] is fixed by σs. Its write derives [σp] before the field is locked.
+        fields::write(Textxyq, shear::allowableShear(yieldPoint));
+        setOpen(Textxyq, false);
+        setLabelText(Label17, QString());
+        return;
+    }
+    const calc::Range range = shear::variableAllowableShear(yieldPoint);
+    setLabelText(Label17,
+                 rangeHint(numeric::write(range.lower), numeric::writeFormatted(range.upper, 3)));
+    Textxyq->clear();
+    setOpen(Textxyq, true);
+}
+
+// A change of [τ] is only the moment to derive [σp]: its value is not used.
+void Formjian::Textxyq_Change()
+{
+    const double yieldPoint = fields::value(Textqf);
+    const double tensileStrength = fields::value(Textqd);
+    const bool variableLoad = Chk2->isChecked();
+    if (Opt1->isChecked() && !variableLoad) {
+        fields::write(Textxyj, tight::yieldBearingStress(yieldPoint));
+        setOpen(Textxyj, false);
+        return;
+    }
+    const calc::Range range = Opt1->isChecked()
+            ? tight::yieldVariableBearingRange(yieldPoint)
+            : (variableLoad ? tight::tensileVariableBearingRange(tensileStrength)
+                            : tight::tensileBearingRange(tensileStrength));
+    setLabelText(Label18, rangeHint(numeric::write(range.lower), numeric::write(range.upper)));
+}
+
+void Formjian::Cmb3_Click()
+{
+    const int item = Cmb3->currentIndex();
+    if (item >= 0 && item < int(std::size(shankSizes)))
+        Textzj->setText(QString::fromLatin1(shankSizes[item].shankDiameter));
+}
+
+// ---- Bearing check ---------------------------------------------------------------------
+
+void Formjian::Command5_Click()
+{
+    if (shear::bearsLoad(fields::value(Textzj), fields::value(Texthmin), fields::value(Textxyj),
+                         fields::value(Textfs))) {
+        setLabelText(Label25, "螺栓的抗挤压能力符合要求");
+        return;
+    }
+    setLabelText(Label25, "螺栓的抗挤压能力不符合要求,重新选型号");
+    Cmb3->setFocus();
 }

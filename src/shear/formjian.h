@@ -1,12 +1,22 @@
 #pragma once
 
 #include "app/screen.h"
+#include "input/distance_series.h"
+#include "input/series_entry.h"
 
+class QCheckBox;
+class QComboBox;
 class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
-// 受剪螺栓设计: a bolt fitted in a reamed hole that carries the lateral load of the group in
-// shear, sized for the most loaded bolt and checked against crushing of the hole wall.
+// 受剪螺栓设计: a reamed-hole bolt of a group that carries a lateral load F in shear. The
+// user enters the load, the bolt distances and the bearing heights (frame "一"), the material
+// with its allowable stresses (frame "二"), gets the working load Fs of the most loaded bolt
+// and the shear diameter d, chooses a size (frame "续二") and checks it against crushing of
+// the hole wall (frame "三"). Nothing is taken from the start screen.
 class Formjian : public Screen
 {
     Q_OBJECT
@@ -14,10 +24,53 @@ class Formjian : public Screen
 public:
     Formjian();
 
-    QGroupBox *Frame1, *Frame5, *Frame7, *Frame10, *Frame11;
+    // 一 请输入已知参数
+    QGroupBox *Frame1, *Frame2, *Frame3;
+    QLabel *Label1, *Label9, *Label2, *Label4, *Label49, *Label35, *Label28, *Label32, *Label24;
+    QLineEdit *Textf, *Textz, *Textm, *Textl, *Textamin;
+    QCheckBox *Chk2, *Chkzhu, *Chkgan;
+    QLabel *Label6, *Label44, *Label3, *Label29;
+    QLineEdit *Textri, *Textrmax;
+    QPushButton *Command6, *Command9;
+    QLabel *Label26, *Label27, *Label5;
+    QLineEdit *Texthmin;
+    QRadioButton *Opt1, *Opt2;
+
+    // 二 选择螺栓
+    QGroupBox *Frame5, *Frame6;
+    QLabel *Label13, *Label14, *Label16, *Label11, *Label12, *Label17, *Label15, *Label18;
+    QComboBox *Cmb2;
+    QLineEdit *Textdj, *Textqf, *Textqd, *Textxyq, *Textxyj;
+
+    // 续二 选择螺栓
+    QGroupBox *Frame7, *Frame4, *Frame8, *Frame9;
+    QPushButton *Command3, *Command4;
+    QLabel *Label8, *Label10, *Label19, *Label20, *Label23, *Label22, *Label21;
+    QLineEdit *Textfs, *Textd, *Textzj;
+    QComboBox *Cmb3;
+
+    // 三 校核螺栓的抗挤压能力
+    QGroupBox *Frame10, *Frame11;
+    QPushButton *Command5;
+    QLabel *Label25;
+
     QPushButton *Command7, *Command1, *Command8;
+
+    // The distance series: countri and sumri2 = Σri².
+    DistanceSeries ri;
 
     void Form_Load();
     void Command1_Click();
     void Command8_Click();
+    void Command6_Click();
+    void Command9_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Textqf_LostFocus();
+    void Textxyq_Change();
+    void Cmb3_Click();
+    void Command5_Click();
+
+private:
+    SeriesEntry riEntry() const;
 };

@@ -199,15 +199,6 @@ void Formjin2::Textxy_Change()
 
 // ---- Joint-face checks -----------------------------------------------------------------
 
-namespace {
-
-QString rangeText(const tight::Range &range)
-{
-    return "(" + numeric::write(range.lower) + "～" + numeric::write(range.upper) + ")";
-}
-
-} // namespace
-
 void Formjin2::Textqd_LostFocus()
 {
     const Formjin1 &jin1 = screens::formjin1();
@@ -219,18 +210,18 @@ void Formjin2::Textqd_LostFocus()
     const double tensileStrength = fields::value(Textqd);
     if (!castIron && !variableLoad) {
         // A steel joint under static load: [σp] is fixed by σs, the user takes it as it is.
-        fields::write(Textyyjy, tight::steelBearingStress(yieldPoint));
+        fields::write(Textyyjy, tight::yieldBearingStress(yieldPoint));
         setOpen(Textyyjy, false);
         setLabelText(Label24, QString());
         return;
     }
     // Otherwise the user types [σp] from the range shown. The field is emptied and opened in
     // every such case, so that a steel value locked earlier never stands under another range.
-    const tight::Range range = castIron
-            ? (variableLoad ? tight::castIronVariableBearingRange(tensileStrength)
-                            : tight::castIronBearingRange(tensileStrength))
-            : tight::steelVariableBearingRange(yieldPoint);
-    setLabelText(Label24, rangeText(range));
+    const calc::Range range = castIron
+            ? (variableLoad ? tight::tensileVariableBearingRange(tensileStrength)
+                            : tight::tensileBearingRange(tensileStrength))
+            : tight::yieldVariableBearingRange(yieldPoint);
+    setLabelText(Label24, rangeHint(numeric::write(range.lower), numeric::write(range.upper)));
     Textyyjy->clear();
     setOpen(Textyyjy, true);
 }

@@ -30,22 +30,22 @@ std::optional<double> minimumMinorDiameter(double totalTension, double allowable
     return calc::finite(std::sqrt(quotient));
 }
 
-double steelBearingStress(double yieldPoint)
+double yieldBearingStress(double yieldPoint)
 {
     return yieldPoint / 1.25;
 }
 
-Range steelVariableBearingRange(double yieldPoint)
+calc::Range yieldVariableBearingRange(double yieldPoint)
 {
     return {yieldPoint * 0.7 / 1.25, yieldPoint * 0.8 / 1.25};
 }
 
-Range castIronBearingRange(double tensileStrength)
+calc::Range tensileBearingRange(double tensileStrength)
 {
     return {tensileStrength / 2.5, tensileStrength / 2};
 }
 
-Range castIronVariableBearingRange(double tensileStrength)
+calc::Range tensileVariableBearingRange(double tensileStrength)
 {
     return {tensileStrength * 0.7 / 2.5, tensileStrength * 0.8 / 2};
 }

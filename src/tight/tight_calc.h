@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/calc_support.h"
+
 #include <optional>
 
 // A preloaded bolt of the group: its size for the total tension Fo, the bearing stresses of the
@@ -12,20 +14,13 @@ namespace tight {
 // negative.
 std::optional<double> minimumMinorDiameter(double totalTension, double allowableStress);
 
-// The admissible range of a stress, its ends as the range label shows them.
-struct Range
-{
-    double lower;
-    double upper;
-};
-
-// Allowable bearing stress [σp] of a steel joint under static load: σs/1.25.
-double steelBearingStress(double yieldPoint);
-// Under variable load the steel value is reduced by 0.7 to 0.8.
-Range steelVariableBearingRange(double yieldPoint);
-// Cast iron bears σb/2.5 to σb/2, reduced by 0.7 and 0.8 under variable load.
-Range castIronBearingRange(double tensileStrength);
-Range castIronVariableBearingRange(double tensileStrength);
+// Allowable bearing stress [σp], by the yield-point rule: σs/1.25 under static load, reduced
+// by 0.7 to 0.8 under variable load.
+double yieldBearingStress(double yieldPoint);
+calc::Range yieldVariableBearingRange(double yieldPoint);
+// By the tensile-strength rule: σb/2.5 to σb/2, reduced by 0.7 and 0.8 under variable load.
+calc::Range tensileBearingRange(double tensileStrength);
+calc::Range tensileVariableBearingRange(double tensileStrength);
 
 // The joint face: section modulus W = B·L²/12 and area A = L·B of a rectangle (the divisor is
 // 12 as the procedure has it), W = D⁴·π/64 and A = D²·π/4 of a circle.

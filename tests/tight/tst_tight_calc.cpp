@@ -10,7 +10,7 @@ static QString shown(std::optional<double> value)
     return value ? numeric::write(*value) : QStringLiteral("-");
 }
 
-static QString range(const tight::Range &r)
+static QString range(const calc::Range &r)
 {
     return numeric::write(r.lower) + "～" + numeric::write(r.upper);
 }
@@ -56,10 +56,10 @@ void TestTightCalc::bearingStress()
 {
     QCOMPARE(shown(calc::allowableStress(640, 3)), "213.333333333333");
     QCOMPARE(shown(calc::allowableStress(640, 1.5)), "426.666666666667");
-    QCOMPARE(numeric::write(tight::steelBearingStress(640)), "512");
-    QCOMPARE(range(tight::steelVariableBearingRange(640)), "358.4～409.6");
-    QCOMPARE(range(tight::castIronBearingRange(200)), "80～100");
-    QCOMPARE(range(tight::castIronVariableBearingRange(200)), "56～80");
+    QCOMPARE(numeric::write(tight::yieldBearingStress(640)), "512");
+    QCOMPARE(range(tight::yieldVariableBearingRange(640)), "358.4～409.6");
+    QCOMPARE(range(tight::tensileBearingRange(200)), "80～100");
+    QCOMPARE(range(tight::tensileVariableBearingRange(200)), "56～80");
 }
 
 void TestTightCalc::face()

@@ -1,0 +1,50 @@
+#include "shear_calc.h"
+
+#include "input/calc_support.h"
+
+#include <cmath>
+
+namespace shear {
+
+std::optional<double> workingLoad(double force, double boltCount, double distance, double rmax,
+                                  double alphaMin, float sumri2)
+{
+    if (boltCount == 0.0 || sumri2 == 0.0f)
+        return std::nullopt;
+    const double direct = force / boltCount;
+    const double torqueShare = distance * force * rmax / double(sumri2);
+    const double underRoot = std::pow(direct, 2) + std::pow(torqueShare, 2)
+            + 2 * direct * torqueShare * std::cos(alphaMin);
+    if (!std::isfinite(underRoot) || underRoot < 0.0)
+        return std::nullopt;
+    return calc::finite(std::sqrt(underRoot));
+}
+
+std::optional<double> shearDiameter(double workingLoad, double planes, double allowableShear)
+{
+    const double section = calc::kPi * planes * allowableShear;
+    if (section == 0.0)
+        return std::nullopt;
+    const double quotient = 4 * workingLoad / section;
+    if (!std::isfinite(quotient) || quotient < 0.0)
+        return std::nullopt;
+    return std::sqrt(quotient);
+}
+
+double allowableShear(double yieldPoint)
+{
+    return yieldPoint / 2.5;
+}
+
+calc::Range variableAllowableShear(double yieldPoint)
+{
+    return {yieldPoint / 5, yieldPoint / 3.5};
+}
+
+bool bearsLoad(double shankDiameter, double minimumHeight, double allowableBearing,
+               double workingLoad)
+{
+    return minimumHeight * shankDiameter * allowableBearing >= workingLoad;
+}
+
+} // namespace shear

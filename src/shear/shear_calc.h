@@ -1,0 +1,31 @@
+#pragma once
+
+#include "input/calc_support.h"
+
+#include <optional>
+
+// A reamed-hole bolt of a group of Z bolts under a lateral load F at the distance L from the
+// centroid: the shank carries its load in shear and bears on the hole walls. The allowable
+// bearing stress follows the rules of tight_calc.h.
+namespace shear {
+
+// Working load of the most loaded bolt: the direct share Fs1 = F/Z and the torque share of the
+// farthest bolt Fs2 = L·F·rmax/Σri², at the smallest angle αmin between them (radians):
+// Fs = √(Fs1² + Fs2² + 2·Fs1·Fs2·cos αmin). Σri² is single precision. Empty on a fault.
+std::optional<double> workingLoad(double force, double boltCount, double distance, double rmax,
+                                  double alphaMin, float sumri2);
+
+// Diameter at which the shank, cut in m planes, carries Fs at [τ]: d = √(4·Fs/(π·m·[τ])).
+// Empty on a fault.
+std::optional<double> shearDiameter(double workingLoad, double planes, double allowableShear);
+
+// Allowable shear stress [τ]: σs/2.5 under static load, σs/5 to σs/3.5 under variable load.
+double allowableShear(double yieldPoint);
+calc::Range variableAllowableShear(double yieldPoint);
+
+// Whether the shank of diameter ds bears Fs on the smallest height hmin at [σp]:
+// hmin·ds·[σp] ≥ Fs, the bearing condition without a division; equality passes.
+bool bearsLoad(double shankDiameter, double minimumHeight, double allowableBearing,
+               double workingLoad);
+
+} // namespace shear
