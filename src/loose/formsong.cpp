@@ -3,16 +3,20 @@
 #include "app/screens.h"
 #include "app/widgets.h"
 #include "app/window_menu.h"
+#include "group/formjin1.h"
 #include "input/calc_support.h"
 #include "input/fields.h"
 #include "input/num_filter.h"
 #include "loose/loose_calc.h"
+#include "report/report_lines.h"
+#include "report/report_writer.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 using namespace form;
@@ -71,6 +75,7 @@ Formsong::Formsong() : Screen("松螺栓设计", 11850, 4905)
     connect(Textxyl, &QLineEdit::textChanged, this, &Formsong::Textxyl_Change);
     connect(Command1, &QPushButton::clicked, this, &Formsong::Command1_Click);
     connect(Command8, &QPushButton::clicked, this, &Formsong::Command8_Click);
+    connect(Command7, &QPushButton::clicked, this, &Formsong::Command7_Click);
 
     Form_Load();
 }
@@ -103,4 +108,12 @@ void Formsong::Command1_Click()
 void Formsong::Command8_Click()
 {
     screens::endProgram();
+}
+
+void Formsong::Command7_Click()
+{
+    saveReport(this,
+               report::lines(report::LooseBolt {
+                       Textf->text(), Textz->text(), screens::formjin1().Optsong->text(),
+                       Cmb3->currentText(), Cmb2->currentText(), Textdj->text(), Textxj1->text()}));
 }

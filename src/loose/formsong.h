@@ -34,4 +34,5 @@ public:
     void Textxyl_Change();
     void Command1_Click();
     void Command8_Click();
+    void Command7_Click();
 };

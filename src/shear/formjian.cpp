@@ -4,9 +4,12 @@
 #include "app/screens.h"
 #include "app/widgets.h"
 #include "app/window_menu.h"
+#include "group/formjin1.h"
 #include "input/fields.h"
 #include "input/num_filter.h"
 #include "input/numeric_text.h"
+#include "report/report_lines.h"
+#include "report/report_writer.h"
 #include "shear/shear_calc.h"
 #include "tight/tight_calc.h"
 
@@ -169,6 +172,7 @@ Formjian::Formjian() : Screen("受剪螺栓设计", 11850, 8235)
     connect(Textxyq, &QLineEdit::textChanged, this, &Formjian::Textxyq_Change);
     connect(Cmb3, &QComboBox::activated, this, &Formjian::Cmb3_Click);
     connect(Command5, &QPushButton::clicked, this, &Formjian::Command5_Click);
+    connect(Command7, &QPushButton::clicked, this, &Formjian::Command7_Click);
 
     Form_Load();
 }
@@ -278,4 +282,20 @@ void Formjian::Command5_Click()
     }
     setLabelText(Label25, "螺栓的抗挤压能力不符合要求,重新选型号");
     Cmb3->setFocus();
+}
+
+void Formjian::Command7_Click()
+{
+    saveReport(this,
+               report::lines(report::ReamedBolt {Textm->text(),
+                                                 Textz->text(),
+                                                 screens::formjin1().Optjiao->text(),
+                                                 Cmb3->currentText(),
+                                                 Cmb2->currentText(),
+                                                 Textdj->text(),
+                                                 Textf->text(),
+                                                 Textfs->text(),
+                                                 Textzj->text(),
+                                                 {Chkzhu->isChecked(), Chkzhu->text(),
+                                                  Chkgan->isChecked(), Chkgan->text()}}));
 }

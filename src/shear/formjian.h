@@ -70,6 +70,7 @@ public:
     void Textxyq_Change();
     void Cmb3_Click();
     void Command5_Click();
+    void Command7_Click();
 
 private:
     SeriesEntry riEntry() const;

@@ -10,6 +10,8 @@
 #include "input/fields.h"
 #include "input/num_filter.h"
 #include "input/numeric_text.h"
+#include "report/report_lines.h"
+#include "report/report_writer.h"
 #include "tight/tight_calc.h"
 
 #include <QCheckBox>
@@ -138,6 +140,7 @@ Formjin2::Formjin2() : Screen("紧螺栓设计", 11850, 8235)
     connect(Command1, &QPushButton::clicked, this, &Formjin2::Command1_Click);
     connect(Command6, &QPushButton::clicked, this, &Formjin2::Command6_Click);
     connect(Cmb2, &QComboBox::activated, this, &Formjin2::Cmb2_Click);
+    connect(Command2, &QPushButton::clicked, this, &Formjin2::Command2_Click);
     connect(Texts, &QLineEdit::textChanged, this, &Formjin2::Texts_Change);
     connect(Textxy, &QLineEdit::textChanged, this, &Formjin2::Textxy_Change);
     onLostFocus(Textqd, [this] { Textqd_LostFocus(); });
@@ -181,6 +184,29 @@ void Formjin2::Cmb2_Click()
     const int item = Cmb2->currentIndex();
     if (item >= 0 && item < int(std::size(grades)))
         Label1->setText(QString::fromUtf8(grades[item]));
+}
+
+void Formjin2::Command2_Click()
+{
+    const Formjin1 &jin1 = screens::formjin1();
+    saveReport(this,
+               report::lines(report::TightBolt {jin1.Textm->text(),
+                                                jin1.Textz->text(),
+                                                jin1.Optjin->text(),
+                                                Cmb3->currentText(),
+                                                Cmb2->currentText(),
+                                                Textdj->text(),
+                                                jin1.Textf->text(),
+                                                jin1.Textfv->text(),
+                                                jin1.Textfh->text(),
+                                                jin1.Textfpp->text(),
+                                                jin1.Textfpp1->text(),
+                                                jin1.Textfp1->text(),
+                                                jin1.Textgzf->text(),
+                                                jin1.Textfo->text(),
+                                                jin1.Combo1->currentText(),
+                                                {jin1.Chkzhu->isChecked(), jin1.Chkzhu->text(),
+                                                 jin1.Chkgan->isChecked(), jin1.Chkgan->text()}}));
 }
 
 // ---- Allowable stress and bolt size ----------------------------------------------------

@@ -50,6 +50,7 @@ public:
     void Command1_Click();
     void Command6_Click();
     void Cmb2_Click();
+    void Command2_Click();
 
     void Texts_Change();
     void Textxy_Change();

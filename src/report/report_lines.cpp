@@ -1,0 +1,90 @@
+#include "report_lines.h"
+
+#include "input/numeric_text.h"
+
+#include <QStringEncoder>
+
+namespace report {
+
+QStringList lines(const LooseBolt &bolt)
+{
+    return {
+            "工作拉力为" + bolt.force + "N",
+            "螺栓个数为" + bolt.boltCount,
+            "螺栓类型为" + bolt.boltType,
+            "螺栓型号为" + bolt.size,
+            "产品等级为" + bolt.grade,
+            "螺栓性能等级为" + bolt.propertyClass,
+            "螺栓小径d1为" + bolt.minorDiameter + "mm",
+    };
+}
+
+QStringList lines(const TightBolt &bolt)
+{
+    return {
+            "结合面数m为" + bolt.faces,
+            "螺栓个数为" + bolt.boltCount,
+            "螺栓类型为" + bolt.boltType,
+            "螺栓型号为" + bolt.size,
+            "产品等级为" + bolt.grade,
+            "螺栓性能等级为" + bolt.propertyClass,
+            "外载荷为" + bolt.externalLoad + "N",
+            "横向分力为" + bolt.lateralForce + "N",
+            "轴向分力为" + bolt.axialForce + "N",
+            "残余预紧力为"
+                    + residualPreloadText(bolt.exactResidualPreload, bolt.roughResidualPreload)
+                    + "N",
+            "预紧力为" + bolt.preloadTaken + "N",
+            "工作载荷为 " + bolt.workingLoad + "N",
+            "螺栓的总拉力Fo为为" + bolt.totalTension + "N",
+            "垫片材料为" + bolt.gasket,
+            "联接件材料为" + materialText(bolt.material),
+    };
+}
+
+QStringList lines(const ReamedBolt &bolt)
+{
+    return {
+            "结合面数m" + bolt.faces,
+            "螺栓个数为" + bolt.boltCount,
+            "螺栓类型为" + bolt.boltType,
+            "螺栓型号为" + bolt.size,
+            "产品等级为" + bolt.grade,
+            "螺栓性能等级为" + bolt.propertyClass,
+            "外载荷为" + bolt.externalLoad + "N",
+            "螺栓的工作载荷Fs为" + bolt.workingLoad + "N",
+            "螺栓直径ds为" + bolt.shankDiameter + "mm",
+            "联接件材料为" + materialText(bolt.material),
+    };
+}
+
+QString materialText(const Material &material)
+{
+    if (material.castIron && material.steel)
+        return material.castIronCaption + "和" + material.steelCaption;
+    if (material.castIron)
+        return material.castIronCaption;
+    if (material.steel)
+        return material.steelCaption;
+    return {};
+}
+
+QString residualPreloadText(const QString &exact, const QString &rough)
+{
+    return numeric::writeSingle(float(numeric::read(exact.isEmpty() ? rough : exact)));
+}
+
+Encoded encodeGbk(const QStringList &lines)
+{
+    Encoded encoded;
+    for (int i = 0; i < lines.size(); ++i) {
+        QStringEncoder gbk("GBK", QStringConverter::Flag::Stateless);
+        const QByteArray line = gbk.encode(lines.at(i) + "\r\n");
+        if (!gbk.isValid() || gbk.hasError())
+            return {QByteArray(), i + 1};
+        encoded.bytes += line;
+    }
+    return encoded;
+}
+
+} // namespace report

@@ -1,0 +1,149 @@
+#include "report/report_lines.h"
+
+#include <QTest>
+
+class TestReportLines : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void looseExampleBytes();
+    void tightLines();
+    void reamedLines();
+    void material_data();
+    void material();
+    void residualPreload_data();
+    void residualPreload();
+    void unencodableLineIsNamed();
+};
+
+static const report::Material kNoMaterial {false, "铸铁", false, "钢"};
+
+void TestReportLines::looseExampleBytes()
+{
+    const QStringList lines
+            = report::lines(report::LooseBolt {"10000", "4", "松螺栓", "M6", "C", "4.6", "4.917"});
+    const report::Encoded encoded = report::encodeGbk(lines);
+    QCOMPARE(encoded.unencodableLine, 0);
+    // GBK, no byte-order mark, CR LF after every line.
+    QCOMPARE(encoded.bytes.toHex(),
+             QByteArray("b9a4d7f7c0adc1a6ceaa31303030304e0d0ac2ddcba8b8f6cafdceaa340d0ac2ddcba8c0e0"
+                        "d0cdceaacbc9c2ddcba80d0ac2ddcba8d0cdbac5ceaa4d360d0ab2fac6b7b5c8bcb6ceaa43"
+                        "0d0ac2ddcba8d0d4c4dcb5c8bcb6ceaa342e360d0ac2ddcba8d0a1beb66431ceaa342e3931"
+                        "376d6d0d0a"));
+    // Empty fields leave the label and unit alone.
+    QCOMPARE(report::lines(report::LooseBolt {}).first(), "工作拉力为N");
+    QCOMPARE(report::lines(report::LooseBolt {}).at(3), "螺栓型号为");
+}
+
+void TestReportLines::tightLines()
+{
+    const report::TightBolt bolt {"1",
+                                  "4",
+                                  "紧螺栓",
+                                  "M16",
+                                  "B",
+                                  "8.8",
+                                  "5000",
+                                  "4000",
+                                  "8000",
+                                  "14328.0547971779",
+                                  "5000",
+                                  "25500",
+                                  "3882.35294117647",
+                                  "26470.5882352941",
+                                  "选垫片材料",
+                                  {true, "铸铁", true, "钢"}};
+    const QStringList expected = {"结合面数m为1",
+                                  "螺栓个数为4",
+                                  "螺栓类型为紧螺栓",
+                                  "螺栓型号为M16",
+                                  "产品等级为B",
+                                  "螺栓性能等级为8.8",
+                                  "外载荷为5000N",
+                                  "横向分力为4000N",
+                                  "轴向分力为8000N",
+                                  "残余预紧力为14328.05N",
+                                  "预紧力为25500N",
+                                  "工作载荷为 3882.35294117647N",
+                                  "螺栓的总拉力Fo为为26470.5882352941N",
+                                  "垫片材料为选垫片材料",
+                                  "联接件材料为铸铁和钢"};
+    QCOMPARE(report::lines(bolt), expected);
+}
+
+void TestReportLines::reamedLines()
+{
+    const report::ReamedBolt bolt {"1",   "4",     "铰制孔螺栓", " M6", "A",
+                                   "8.8", "10000", "7500.",      "7",   kNoMaterial};
+    const QStringList expected = {"结合面数m1",           "螺栓个数为4",
+                                  "螺栓类型为铰制孔螺栓", "螺栓型号为 M6",
+                                  "产品等级为A",          "螺栓性能等级为8.8",
+                                  "外载荷为10000N",       "螺栓的工作载荷Fs为7500.N",
+                                  "螺栓直径ds为7mm",      "联接件材料为"};
+    QCOMPARE(report::lines(bolt), expected);
+}
+
+void TestReportLines::material_data()
+{
+    QTest::addColumn<bool>("castIron");
+    QTest::addColumn<bool>("steel");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("cast iron") << true << false << "铸铁";
+    QTest::newRow("steel") << false << true << "钢";
+    QTest::newRow("both") << true << true << "铸铁和钢";
+    QTest::newRow("none") << false << false << "";
+}
+
+void TestReportLines::material()
+{
+    QFETCH(bool, castIron);
+    QFETCH(bool, steel);
+    QFETCH(QString, text);
+    QCOMPARE(report::materialText({castIron, "铸铁", steel, "钢"}), text);
+}
+
+void TestReportLines::residualPreload_data()
+{
+    QTest::addColumn<QString>("exact");
+    QTest::addColumn<QString>("rough");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("single precision") << "12345.6789"
+                                      << ""
+                                      << "12345.68";
+    QTest::newRow("exact wins over rough") << "24000"
+                                           << "5000"
+                                           << "24000";
+    QTest::newRow("rough when no exact") << ""
+                                         << "5000"
+                                         << "5000";
+    QTest::newRow("both empty") << ""
+                                << ""
+                                << "0";
+    QTest::newRow("beyond the single range") << "1e300"
+                                             << ""
+                                             << "";
+}
+
+void TestReportLines::residualPreload()
+{
+    QFETCH(QString, exact);
+    QFETCH(QString, rough);
+    QFETCH(QString, text);
+    QCOMPARE(report::residualPreloadText(exact, rough), text);
+}
+
+void TestReportLines::unencodableLineIsNamed()
+{
+    QStringList lines
+            = report::lines(report::LooseBolt {"10000", "4", "松螺栓", "M6", "C", "4.6", "4.917"});
+    lines[5] = "螺栓性能等级为8.8😀";
+    const report::Encoded encoded = report::encodeGbk(lines);
+    QCOMPARE(encoded.unencodableLine, 6);
+    QVERIFY(encoded.bytes.isEmpty());
+    // The full-width tilde and Greek letters are GBK.
+    QCOMPARE(report::encodeGbk({"(1～2)σ"}).unencodableLine, 0);
+}
+
+QTEST_APPLESS_MAIN(TestReportLines)
+#include "tst_report_lines.moc"
