@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include <cmath>
 
@@ -152,6 +153,19 @@ QComboBox *list(QWidget *parent, const char *name, const QRect &rect, const QStr
     if (!initialText.isNull())
         combo->setEditText(initialText);
     return combo;
+}
+
+QTabWidget *tabStrip(QWidget *parent, const char *name, const QRect &rect, const QStringList &tabs,
+                     int current)
+{
+    auto *strip = place(new QTabWidget(parent), name, rect, windowFont());
+    // One row of tabs about 295 twips high, as the panels below them are placed for.
+    strip->setStyleSheet(
+            QStringLiteral("QTabBar::tab { height: %1px; padding: 0 8px; }").arg(twips(295) - 2));
+    for (const QString &tab : tabs)
+        strip->addTab(new QWidget, tab);
+    strip->setCurrentIndex(current);
+    return strip;
 }
 
 QString rangeHint(const QString &lower, const QString &upper)

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 class QWidget;
 
 // The building blocks of the fixed forms: every control is placed by its Left, Top, Width
@@ -65,6 +66,11 @@ QComboBox *list(QWidget *parent, const char *name, const QRect &rect, const QStr
 
 // The hint beside a field whose value the user chooses within a range: "(358.4～409.6)".
 QString rangeHint(const QString &lower, const QString &upper);
+
+// A tab strip with these tabs, the one at `current` in front. The controls of a tab are
+// positioned in the strip itself (figures::placeOnTab).
+QTabWidget *tabStrip(QWidget *parent, const char *name, const QRect &rect, const QStringList &tabs,
+                     int current);
 
 // The sizes of the thread table, offered by every size list.
 QStringList threadSizes();

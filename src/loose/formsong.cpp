@@ -3,6 +3,7 @@
 #include "app/screens.h"
 #include "app/widgets.h"
 #include "app/window_menu.h"
+#include "figures/picture_panel.h"
 #include "group/formjin1.h"
 #include "input/calc_support.h"
 #include "input/fields.h"
@@ -12,13 +13,16 @@
 #include "report/report_writer.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 
+using namespace figures;
 using namespace form;
 
 Formsong::Formsong() : Screen("松螺栓设计", 11850, 4905)
@@ -26,11 +30,7 @@ Formsong::Formsong() : Screen("松螺栓设计", 11850, 4905)
     Frame1 = frame(this, "Frame1", "一 输入已知参数", twips(120, 120, 5775, 2955), Caption::Bold);
     Frame3 = frame(this, "Frame3", "二 确定螺栓直径和型号", twips(120, 3120, 5775, 1155),
                    Caption::Bold);
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName("SSTab1");
-    SSTab1->setGeometry(twips(5940, 120, 5805, 4635));
-    SSTab1->addTab(new QWidget, "图一");
-    SSTab1->addTab(new QWidget, "图二");
+    SSTab1 = tabStrip(this, "SSTab1", twips(5940, 120, 5805, 4635), {"图一", "图二"}, 0);
     Command7 = button(this, "Command7", "保存主要参数", twips(240, 4440, 1500, 350));
     Command1 = button(this, "Command1", "返回", twips(2820, 4440, 1000, 350));
     Command8 = button(this, "Command8", "结束", twips(4260, 4440, 1000, 350));
@@ -67,8 +67,19 @@ Formsong::Formsong() : Screen("松螺栓设计", 11850, 4905)
     Textxj1 = input(Frame3, "Textxj1", twips(4200, 660, 800, 350));
     Label8 = label(Frame3, "Label8", "mm", twips(5100, 720, 210, 210));
 
+    // 图一: property classes; 图二: thread table.
+    Frame10 = viewingFrame(SSTab1, "Frame10", twips(180, 420, 5415, 3795));
+    Pics2 = pictureBox(Frame10, "Pics2", twips(0, 0, 8385, 4485), Table::PropertyClasses);
+    HSl2 = scrollBar(SSTab1, "HSl2", Qt::Horizontal, twips(180, 4200, 5415, 345), {2900, 100, 250});
+    Frame12 = viewingFrame(SSTab1, "Frame12", twips(120, 420, 5295, 3855));
+    Pi = pictureBox(Frame12, "Pi", twips(60, 180, 6735, 7575), Table::ThreadTable);
+    HS = scrollBar(SSTab1, "HS", Qt::Horizontal, twips(120, 4320, 5355, 250), {1450, 100, 100});
+    VS = scrollBar(SSTab1, "VS", Qt::Vertical, twips(5460, 600, 250, 3735), {3550, 100, 300});
+    placeOnTab(SSTab1, 0, {Frame10, HSl2});
+    placeOnTab(SSTab1, 1, {Frame12, HS, VS});
+
     tabOrder({Textf, Textz, Cmb2, Textdj, Textqf, Texts, Cmb3, Textxj1, Command7, Command8, SSTab1,
-              Command1});
+              HSl2, HS, VS, Command1});
     filterNumericKeys({Textf, Textz, Textdj, Textqf, Texts, Textxj1});
 
     connect(Texts, &QLineEdit::textChanged, this, &Formsong::Texts_Change);
@@ -76,6 +87,9 @@ Formsong::Formsong() : Screen("松螺栓设计", 11850, 4905)
     connect(Command1, &QPushButton::clicked, this, &Formsong::Command1_Click);
     connect(Command8, &QPushButton::clicked, this, &Formsong::Command8_Click);
     connect(Command7, &QPushButton::clicked, this, &Formsong::Command7_Click);
+    connect(HSl2, &QScrollBar::valueChanged, this, &Formsong::HSl2_Change);
+    connect(HS, &QScrollBar::valueChanged, this, &Formsong::HS_Change);
+    connect(VS, &QScrollBar::valueChanged, this, &Formsong::VS_Change);
 
     Form_Load();
 }
@@ -116,4 +130,19 @@ void Formsong::Command7_Click()
                report::lines(report::LooseBolt {
                        Textf->text(), Textz->text(), screens::formjin1().Optsong->text(),
                        Cmb3->currentText(), Cmb2->currentText(), Textdj->text(), Textxj1->text()}));
+}
+
+void Formsong::HSl2_Change(int value)
+{
+    scrollLeft(Pics2, value);
+}
+
+void Formsong::HS_Change(int value)
+{
+    scrollLeft(Pi, value);
+}
+
+void Formsong::VS_Change(int value)
+{
+    scrollTop(Pi, value);
 }

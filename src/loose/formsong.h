@@ -3,6 +3,8 @@
 #include "app/screen.h"
 
 class QComboBox;
+class QFrame;
+class QScrollBar;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -27,6 +29,9 @@ public:
     QLineEdit *Textd, *Textxj1;
     QComboBox *Cmb2, *Cmb3;
     QTabWidget *SSTab1;
+    QFrame *Frame10, *Frame12;
+    QLabel *Pics2, *Pi;
+    QScrollBar *HSl2, *HS, *VS;
     QPushButton *Command7, *Command1, *Command8;
 
     void Form_Load();
@@ -35,4 +40,7 @@ public:
     void Command1_Click();
     void Command8_Click();
     void Command7_Click();
+    void HSl2_Change(int value);
+    void HS_Change(int value);
+    void VS_Change(int value);
 };

@@ -4,6 +4,7 @@
 #include "app/screens.h"
 #include "app/widgets.h"
 #include "app/window_menu.h"
+#include "figures/picture_panel.h"
 #include "group/formjin1.h"
 #include "input/fields.h"
 #include "input/num_filter.h"
@@ -15,12 +16,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
+using namespace figures;
 using namespace form;
 
 namespace {
@@ -48,6 +52,8 @@ Formjian::Formjian() : Screen("受剪螺栓设计", 11850, 8235)
     Frame10 = frame(this, "Frame10", "三 校核螺栓的抗挤压能力", twips(6000, 3060, 5715, 795),
                     Caption::Bold);
     Frame11 = frame(this, "Frame11", QString(), twips(6000, 3900, 5415, 3435), Caption::Regular);
+    HSlj = scrollBar(this, "HSlj", Qt::Horizontal, twips(6060, 7320, 5415, 350), {3200, 50, 250});
+    VSlj = scrollBar(this, "VSlj", Qt::Vertical, twips(11400, 4020, 350, 3315), {1300, 50, 180});
     Command7 = button(this, "Command7", "保存主要参数", twips(6240, 7800, 1500, 350));
     Command1 = button(this, "Command1", "返回", twips(8760, 7800, 1000, 350));
     Command8 = button(this, "Command8", "结束", twips(10260, 7800, 1000, 350));
@@ -155,10 +161,14 @@ Formjian::Formjian() : Screen("受剪螺栓设计", 11850, 8235)
     Command5 = button(Frame10, "Command5", "校核", twips(300, 300, 800, 350));
     Label25 = label(Frame10, "Label25", QString(), twips(1320, 360, 105, 210));
 
+    // The property classes, from which σs and σb are read.
+    Frame12 = viewingFrame(Frame11, "Frame12", twips(120, 180, 5115, 3195));
+    Picj = pictureBox(Frame12, "Picj", twips(0, 120, 8385, 4485), Table::PropertyClasses);
+
     tabOrder({Textf,    Textz,    Textm,    Chk2,     Chkzhu,   Chkgan,   Textri,   Command6,
               Command9, Textrmax, Textl,    Textamin, Texthmin, Opt1,     Opt2,     Cmb2,
               Textdj,   Textqf,   Textqd,   Textxyq,  Textxyj,  Command3, Command4, Cmb3,
-              Command5, Command7, Command8, Textfs,   Textd,    Command1});
+              Command5, Command7, Command8, Textfs,   Textd,    HSlj,     VSlj,     Command1});
     filterNumericKeys({Textf, Textz, Textm, Textri, Textrmax, Textl, Textamin, Texthmin, Textdj,
                        Textqf, Textqd, Textxyq, Textxyj});
 
@@ -173,6 +183,8 @@ Formjian::Formjian() : Screen("受剪螺栓设计", 11850, 8235)
     connect(Cmb3, &QComboBox::activated, this, &Formjian::Cmb3_Click);
     connect(Command5, &QPushButton::clicked, this, &Formjian::Command5_Click);
     connect(Command7, &QPushButton::clicked, this, &Formjian::Command7_Click);
+    connect(HSlj, &QScrollBar::valueChanged, this, &Formjian::HSlj_Change);
+    connect(VSlj, &QScrollBar::valueChanged, this, &Formjian::VSlj_Change);
 
     Form_Load();
 }
@@ -298,4 +310,14 @@ void Formjian::Command7_Click()
                                                  Textzj->text(),
                                                  {Chkzhu->isChecked(), Chkzhu->text(),
                                                   Chkgan->isChecked(), Chkgan->text()}}));
+}
+
+void Formjian::HSlj_Change(int value)
+{
+    scrollLeft(Picj, value);
+}
+
+void Formjian::VSlj_Change(int value)
+{
+    scrollTop(Picj, value);
 }

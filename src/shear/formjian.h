@@ -6,6 +6,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
+class QScrollBar;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -51,6 +53,9 @@ public:
 
     // 三 校核螺栓的抗挤压能力
     QGroupBox *Frame10, *Frame11;
+    QFrame *Frame12;
+    QLabel *Picj;
+    QScrollBar *HSlj, *VSlj;
     QPushButton *Command5;
     QLabel *Label25;
 
@@ -71,6 +76,8 @@ public:
     void Cmb3_Click();
     void Command5_Click();
     void Command7_Click();
+    void HSlj_Change(int value);
+    void VSlj_Change(int value);
 
 private:
     SeriesEntry riEntry() const;

@@ -5,6 +5,7 @@
 #include "app/screens.h"
 #include "app/widgets.h"
 #include "app/window_menu.h"
+#include "figures/picture_panel.h"
 #include "group/formjin1.h"
 #include "input/calc_support.h"
 #include "input/fields.h"
@@ -16,25 +17,24 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 
+using namespace figures;
 using namespace form;
 
 Formjin2::Formjin2() : Screen("紧螺栓设计", 11850, 8235)
 {
     Frame1 = frame(this, "Frame1", "四 选择螺栓", twips(120, 120, 7935, 3675), Caption::Bold);
     Frame4 = frame(this, "Frame4", "五 校核", twips(120, 3840, 7935, 4215), Caption::Bold);
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName("SSTab1");
-    SSTab1->setGeometry(twips(8160, 180, 3600, 7395));
-    for (const char *tab : {"表一", "表二", "表三", "表四"})
-        SSTab1->addTab(new QWidget, QString::fromUtf8(tab));
-    SSTab1->setCurrentIndex(3);
+    SSTab1 = tabStrip(this, "SSTab1", twips(8160, 180, 3600, 7395),
+                      {"表一", "表二", "表三", "表四"}, 3);
     Command1 = button(this, "Command1", "上一步", twips(8160, 7740, 800, 350));
     Command2 = button(this, "Command2", "保存主要参数", twips(9060, 7740, 1500, 350));
     Command6 = button(this, "Command6", "结束", twips(10740, 7740, 800, 350));
@@ -131,9 +131,29 @@ Formjin2::Formjin2() : Screen("紧螺栓设计", 11850, 8235)
     Command5 = button(Frame8, "Command5", "校核疲劳强度", twips(180, 840, 1500, 350));
     Label31 = label(Frame8, "Label31", QString(), twips(1800, 900, 105, 210));
 
+    // 表一 property classes, 表二 safety factors, 表三 fatigue factors, 表四 thread table.
+    Frame9 = viewingFrame(SSTab1, "Frame9", twips(120, 480, 3375, 4875));
+    Pic1 = pictureBox(Frame9, "Pic1", twips(60, 180, 8385, 4485), Table::PropertyClasses);
+    HSl1 = scrollBar(SSTab1, "HSl1", Qt::Horizontal, twips(120, 5100, 3375, 350), {4950, 60, 600});
+    Frame10 = viewingFrame(SSTab1, "Frame10", twips(120, 480, 3375, 3795));
+    Pic2 = pictureBox(Frame10, "Pic2", twips(60, 180, 8355, 3585), Table::SafetyFactors);
+    HSl2 = scrollBar(SSTab1, "HSl2", Qt::Horizontal, twips(180, 4200, 3315, 350), {4950, 100, 800});
+    Frame11 = viewingFrame(SSTab1, "Frame11", twips(120, 480, 3375, 2415));
+    Pic3 = pictureBox(Frame11, "Pic3", twips(60, 180, 7845, 1995), Table::FatigueFactors);
+    HSl3 = scrollBar(SSTab1, "HSl3", Qt::Horizontal, twips(120, 2640, 3375, 350), {4450, 100, 600});
+    Frame12 = viewingFrame(SSTab1, "Frame12", twips(120, 540, 3075, 6495));
+    Pic4 = pictureBox(Frame12, "Pic4", twips(60, 180, 6735, 7575), Table::ThreadTable);
+    HSl4 = scrollBar(SSTab1, "HSl4", Qt::Horizontal, twips(120, 7020, 3375, 250), {3550, 100, 400});
+    VSl1 = scrollBar(SSTab1, "VSl1", Qt::Vertical, twips(3240, 660, 250, 6375), {1000, 15, 50});
+    placeOnTab(SSTab1, 0, {Frame9, HSl1});
+    placeOnTab(SSTab1, 1, {Frame10, HSl2});
+    placeOnTab(SSTab1, 2, {Frame11, HSl3});
+    placeOnTab(SSTab1, 3, {Frame12, HSl4, VSl1});
+
     tabOrder({Cmb2,     Textdj,   Textqf,   Textqd,   Textd,    Texts,    Cmb3,     Textxj1,
               Optju,    Optyuan,  Textjul,  Textjub,  Textyuan, Textyyjy, Command3, Command4,
-              Textccxs, Textqkxs, Textaqxs, Command5, Command1, Command2, Command6, SSTab1});
+              Textccxs, Textqkxs, Textaqxs, Command5, Command1, Command2, Command6, SSTab1,
+              HSl1,     HSl2,     HSl3,     HSl4,     VSl1});
     filterNumericKeys({Textdj, Textqf, Textqd, Textd, Texts, Textxj1, Textjul, Textjub, Textyuan,
                        Textyyjy, Textmianji, Textccxs, Textqkxs, Textaqxs});
 
@@ -152,6 +172,11 @@ Formjin2::Formjin2() : Screen("紧螺栓设计", 11850, 8235)
     connect(Command3, &QPushButton::clicked, this, &Formjin2::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Formjin2::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Formjin2::Command5_Click);
+    connect(HSl1, &QScrollBar::valueChanged, this, &Formjin2::HSl1_Change);
+    connect(HSl2, &QScrollBar::valueChanged, this, &Formjin2::HSl2_Change);
+    connect(HSl3, &QScrollBar::valueChanged, this, &Formjin2::HSl3_Change);
+    connect(HSl4, &QScrollBar::valueChanged, this, &Formjin2::HSl4_Change);
+    connect(VSl1, &QScrollBar::valueChanged, this, &Formjin2::VSl1_Change);
 
     Form_Load();
 }
@@ -370,4 +395,31 @@ void Formjin2::Command5_Click()
     setLabelText(Label31, "疲劳强度不符合要求");
     Textxj1->setFocus();
     Textxj1->clear();
+}
+
+// ---- Reference tables ------------------------------------------------------------------
+
+void Formjin2::HSl1_Change(int value)
+{
+    scrollLeft(Pic1, value);
+}
+
+void Formjin2::HSl2_Change(int value)
+{
+    scrollLeft(Pic2, value);
+}
+
+void Formjin2::HSl3_Change(int value)
+{
+    scrollLeft(Pic3, value);
+}
+
+void Formjin2::HSl4_Change(int value)
+{
+    scrollLeft(Pic4, value);
+}
+
+void Formjin2::VSl1_Change(int value)
+{
+    scrollTop(Pic4, value);
 }

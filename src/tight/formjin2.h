@@ -3,6 +3,8 @@
 #include "app/screen.h"
 
 class QComboBox;
+class QFrame;
+class QScrollBar;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -44,6 +46,9 @@ public:
     QPushButton *Command5;
 
     QTabWidget *SSTab1;
+    QFrame *Frame9, *Frame10, *Frame11, *Frame12;
+    QLabel *Pic1, *Pic2, *Pic3, *Pic4;
+    QScrollBar *HSl1, *HSl2, *HSl3, *HSl4, *VSl1;
     QPushButton *Command1, *Command2, *Command6;
 
     void Form_Load();
@@ -65,6 +70,12 @@ public:
     void Command4_Click();
 
     void Command5_Click();
+
+    void HSl1_Change(int value);
+    void HSl2_Change(int value);
+    void HSl3_Change(int value);
+    void HSl4_Change(int value);
+    void VSl1_Change(int value);
 
 private:
     std::optional<float> facePressure() const;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -165,8 +166,9 @@ void TestFormsong::tabOrder()
 {
     Formsong &song = show();
     const QList<QWidget *> expected
-            = {song.Textz,   song.Cmb2,     song.Textdj,   song.Textqf, song.Texts,    song.Cmb3,
-               song.Textxj1, song.Command7, song.Command8, song.SSTab1, song.Command1, song.Textf};
+            = {song.Textz, song.Cmb2,     song.Textdj,   song.Textqf,   song.Texts,
+               song.Cmb3,  song.Textxj1,  song.Command7, song.Command8, song.SSTab1,
+               song.HSl2,  song.Command1, song.Textf};
     for (QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *focus = QApplication::focusWidget();

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -113,13 +114,13 @@ void TestFormjian::initialState()
 void TestFormjian::tabOrder()
 {
     Formjian &jian = open();
-    const QList<QWidget *> expected
-            = {jian.Textz,    jian.Textm,    jian.Chk2,     jian.Chkzhu,   jian.Chkgan,
-               jian.Textri,   jian.Command6, jian.Command9, jian.Textrmax, jian.Textl,
-               jian.Textamin, jian.Texthmin, jian.Opt1,     jian.Cmb2,     jian.Textdj,
-               jian.Textqf,   jian.Textqd,   jian.Textxyq,  jian.Textxyj,  jian.Command3,
-               jian.Command4, jian.Cmb3,     jian.Command5, jian.Command7, jian.Command8,
-               jian.Textfs,   jian.Textd,    jian.Command1, jian.Textf};
+    const QList<QWidget *> expected = {
+            jian.Textz,    jian.Textm,    jian.Chk2,     jian.Chkzhu, jian.Chkgan,   jian.Textri,
+            jian.Command6, jian.Command9, jian.Textrmax, jian.Textl,  jian.Textamin, jian.Texthmin,
+            jian.Opt1,     jian.Cmb2,     jian.Textdj,   jian.Textqf, jian.Textqd,   jian.Textxyq,
+            jian.Textxyj,  jian.Command3, jian.Command4, jian.Cmb3,   jian.Command5, jian.Command7,
+            jian.Command8, jian.Textfs,   jian.Textd,    jian.HSlj,   jian.VSlj,     jian.Command1,
+            jian.Textf};
     // Leaving σs under static load locks [τ]; under variable load it stays a stop.
     jian.Chk2->setChecked(true);
     for (QWidget *next : expected) {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -128,14 +129,15 @@ void TestFormjin2::initialState()
 void TestFormjin2::tabOrder()
 {
     Formjin2 &jin2 = open();
-    // Under variable load leaving σb keeps [σp] open. The shape options are one stop.
+    // Under variable load leaving σb keeps [σp] open. The shape options are one stop, and only
+    // the scroll bars of the tab in front are stops.
     screens::formjin1().Chk->setChecked(true);
     const QList<QWidget *> expected
             = {jin2.Textdj,   jin2.Textqf,   jin2.Textqd,   jin2.Textd,    jin2.Texts,
                jin2.Cmb3,     jin2.Textxj1,  jin2.Optju,    jin2.Textjul,  jin2.Textjub,
                jin2.Textyuan, jin2.Textyyjy, jin2.Command3, jin2.Command4, jin2.Textccxs,
                jin2.Textqkxs, jin2.Textaqxs, jin2.Command5, jin2.Command1, jin2.Command2,
-               jin2.Command6, jin2.SSTab1,   jin2.Cmb2};
+               jin2.Command6, jin2.SSTab1,   jin2.HSl4,     jin2.VSl1,     jin2.Cmb2};
     for (QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *focus = QApplication::focusWidget();

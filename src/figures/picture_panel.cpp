@@ -1,0 +1,82 @@
+#include "picture_panel.h"
+
+#include "app/widgets.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QTabWidget>
+
+namespace figures {
+
+QPixmap picture(Table table)
+{
+    switch (table) {
+    case Table::PropertyClasses:
+        return QPixmap(":/figures/property_classes.jpg");
+    case Table::ThreadTable:
+        return QPixmap(":/figures/thread_table.jpg");
+    case Table::SafetyFactors:
+        return QPixmap(":/figures/safety_factors.jpg");
+    case Table::FatigueFactors:
+        break;
+    }
+    return QPixmap(":/figures/fatigue_factors.jpg");
+}
+
+QFrame *viewingFrame(QWidget *parent, const char *name, const QRect &rect)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setGeometry(rect);
+    return frame;
+}
+
+QLabel *pictureBox(QWidget *frame, const char *name, const QRect &rect, Table table)
+{
+    auto *box = new QLabel(frame);
+    box->setObjectName(QLatin1String(name));
+    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    box->setPixmap(picture(table));
+    box->setGeometry(rect);
+    return box;
+}
+
+QScrollBar *scrollBar(QWidget *parent, const char *name, Qt::Orientation orientation,
+                      const QRect &rect, Steps steps)
+{
+    auto *bar = new QScrollBar(orientation, parent);
+    bar->setObjectName(QLatin1String(name));
+    bar->setGeometry(rect);
+    bar->setRange(0, steps.max);
+    bar->setSingleStep(steps.smallChange);
+    bar->setPageStep(steps.largeChange);
+    bar->setTracking(false);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    return bar;
+}
+
+void scrollLeft(QLabel *picture, int value)
+{
+    picture->move(form::twips(-value), picture->y());
+}
+
+void scrollTop(QLabel *picture, int value)
+{
+    picture->move(picture->x(), form::twips(-value));
+}
+
+void placeOnTab(QTabWidget *strip, int tab, std::initializer_list<QWidget *> controls)
+{
+    const QList<QWidget *> onTab(controls);
+    const auto showIfCurrent = [tab, onTab](int current) {
+        for (QWidget *control : onTab)
+            control->setVisible(current == tab);
+    };
+    showIfCurrent(strip->currentIndex());
+    QObject::connect(strip, &QTabWidget::currentChanged, strip, showIfCurrent);
+}
+
+} // namespace figures

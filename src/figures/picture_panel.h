@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QRect>
+#include <Qt>
+
+#include <initializer_list>
+
+class QFrame;
+class QLabel;
+class QPixmap;
+class QScrollBar;
+class QTabWidget;
+class QWidget;
+
+// The reference tables of the standards, shown as pictures larger than the panel that holds
+// them: a borderless viewing frame clips the picture, and scroll bars move it.
+namespace figures {
+
+enum class Table { PropertyClasses, ThreadTable, SafetyFactors, FatigueFactors };
+
+QPixmap picture(Table table);
+
+// A viewing frame without caption or border that clips what it holds.
+QFrame *viewingFrame(QWidget *parent, const char *name, const QRect &rect);
+// The picture, drawn from its box's top-left corner at one image pixel per screen pixel.
+QLabel *pictureBox(QWidget *frame, const char *name, const QRect &rect, Table table);
+
+struct Steps
+{
+    int max;
+    int smallChange;
+    int largeChange;
+};
+// A scroll bar from 0 to max, starting at 0. A dragged thumb reports its value once, on release.
+QScrollBar *scrollBar(QWidget *parent, const char *name, Qt::Orientation orientation,
+                      const QRect &rect, Steps steps);
+
+// The scroll bars set the picture's Left or Top to minus their value, in twips.
+void scrollLeft(QLabel *picture, int value);
+void scrollTop(QLabel *picture, int value);
+
+// Controls positioned in the tab strip itself that show only while their tab is in front.
+void placeOnTab(QTabWidget *strip, int tab, std::initializer_list<QWidget *> controls);
+
+} // namespace figures
