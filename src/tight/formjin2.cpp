@@ -117,14 +117,16 @@ Formjin2::Formjin2() : Screen("紧螺栓设计", 11850, 8235)
     Label27 = label(Frame6, "Label27", "mm3", twips(4920, 660, 315, 210));
 
     // ★校核疲劳强度
+    // The three two-line labels are 405 high, not 345: two lines of the Song faces at hand
+    // need a few pixels more than two lines of 宋体.
     Label28 = wrappingLabel(Frame8, "Label28", "根据表三选螺栓尺寸系数εσ",
-                            twips(180, 243, 1440, 345));
+                            twips(180, 243, 1440, 405));
     Textccxs = input(Frame8, "Textccxs", twips(1620, 240, 800, 350));
     Label29 = wrappingLabel(Frame8, "Label29", "根据表三选螺纹疲劳缺口系数Kσ",
-                            twips(2520, 240, 1590, 345));
+                            twips(2520, 240, 1590, 405));
     Textqkxs = input(Frame8, "Textqkxs", twips(4260, 240, 800, 350));
     Label30 = wrappingLabel(Frame8, "Label30", "根据表二选应力幅安全系数Sa",
-                            twips(5160, 243, 1440, 345));
+                            twips(5160, 243, 1440, 405));
     Textaqxs = input(Frame8, "Textaqxs", twips(6660, 240, 800, 350));
     for (QLabel *twoLines : {Label28, Label29, Label30})
         twoLines->setFont(captionFont(Caption::Regular));
