@@ -25,6 +25,7 @@ using namespace form;
 
 Formjin1::Formjin1() : Screen("螺栓设计", 11850, 8235)
 {
+    setObjectName("Formjin1");
     Frame1 = frame(this, "Frame1", "一 选择螺栓类型", twips(120, 120, 5715, 675), Caption::Bold);
     Frame5 = frame(this, "Frame5", "二 计算残余预紧力", twips(120, 840, 5715, 7275), Caption::Bold);
     Frame3 = frame(this, "Frame3", "三 计算螺栓的总拉力Fo", twips(6000, 120, 5715, 7995),

@@ -27,6 +27,7 @@ using namespace form;
 
 Formsong::Formsong() : Screen("松螺栓设计", 11850, 4905)
 {
+    setObjectName("Formsong");
     Frame1 = frame(this, "Frame1", "一 输入已知参数", twips(120, 120, 5775, 2955), Caption::Bold);
     Frame3 = frame(this, "Frame3", "二 确定螺栓直径和型号", twips(120, 3120, 5775, 1155),
                    Caption::Bold);

@@ -46,6 +46,7 @@ constexpr ShankSize shankSizes[] = {
 
 Formjian::Formjian() : Screen("受剪螺栓设计", 11850, 8235)
 {
+    setObjectName("Formjian");
     Frame1 = frame(this, "Frame1", "一 请输入已知参数", twips(120, 120, 5715, 4965), Caption::Bold);
     Frame5 = frame(this, "Frame5", "二 选择螺栓", twips(120, 5100, 5715, 2895), Caption::Bold);
     Frame7 = frame(this, "Frame7", "续二 选择螺栓", twips(6000, 120, 5715, 2895), Caption::Bold);

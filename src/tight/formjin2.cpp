@@ -31,6 +31,7 @@ using namespace form;
 
 Formjin2::Formjin2() : Screen("紧螺栓设计", 11850, 8235)
 {
+    setObjectName("Formjin2");
     Frame1 = frame(this, "Frame1", "四 选择螺栓", twips(120, 120, 7935, 3675), Caption::Bold);
     Frame4 = frame(this, "Frame4", "五 校核", twips(120, 3840, 7935, 4215), Caption::Bold);
     SSTab1 = tabStrip(this, "SSTab1", twips(8160, 180, 3600, 7395),

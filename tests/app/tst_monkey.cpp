@@ -1,0 +1,237 @@
+#include "app/screens.h"
+#include "app/single_copy.h"
+#include "app/startup.h"
+#include "support/screen_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <random>
+
+// Long random runs of the user's own actions on whatever screen is shown: characters of
+// every kind, pasted text, editing keys, clicks on every button, list and option, focus
+// moves, scroll bars, tabs and the moves between screens. After every action exactly one
+// screen is shown and every result field holds a number in a form the program writes.
+//
+// The seed is printed; a failing run is replayed with
+//   BOLTDESIGN_SEED=<seed> BUILD/tests/tst_monkey   (BUILD: build/test or build/sanitize)
+// BOLTDESIGN_EVENTS sets the number of actions (30000 by default).
+class TestMonkey : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomActions();
+
+private:
+    template<class T> T *pick(const QList<T *> &from)
+    {
+        return from.isEmpty() ? nullptr
+                              : from.at(int(std::uniform_int_distribution<qsizetype>(
+                                      0, from.size() - 1)(m_random)));
+    }
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    template<class T> QList<T *> usable(QWidget *screen);
+    void act(QWidget *screen, QTemporaryDir &dir, ScriptedDialogs &dialogs);
+    static QString checkResults(QWidget *screen);
+
+    std::mt19937 m_random;
+};
+
+template<class T> QList<T *> TestMonkey::usable(QWidget *screen)
+{
+    QList<T *> result;
+    for (T *w : screen->findChildren<T *>()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_") && w->isVisible()
+            && w->isEnabled())
+            result << w;
+    }
+    return result;
+}
+
+// The results of each screen, which only the program writes (the F″ fields also take the
+// answer of the input box, a number here): each must hold a number in one of its forms.
+QString TestMonkey::checkResults(QWidget *screen)
+{
+    static const QHash<QString, QStringList> results = {
+            {"Formjin1",
+             {"Textt", "Textfpp", "Textfpp1", "Textfp", "Textmv", "Textmh", "Textzhuanju",
+              "Textgzf", "Textfo"}},
+            {"Formjin2", {"Textxy", "textxj", "Textmlw", "Textmianji"}},
+            {"Formjian", {"Textzj"}},
+            {"Formsong", {"Textxyl", "Textd"}},
+    };
+    static const QRegularExpression form(
+            "^(|-?(0|[1-9][0-9]*)(\\.[0-9]*[1-9])?|-?[1-9](\\.[0-9]*[1-9])?E[+-][0-9]{2,3})$");
+    for (const QString &name : results.value(screen->objectName())) {
+        const QString text = screen->findChild<QLineEdit *>(name)->text();
+        if (!form.match(text).hasMatch())
+            return name + " shows " + text;
+    }
+    return {};
+}
+
+void TestMonkey::act(QWidget *screen, QTemporaryDir &dir, ScriptedDialogs &dialogs)
+{
+    // Every dialog has an answer ready: numbers or Cancel for the input box, a file or Cancel
+    // for Save As.
+    if (dialogs.inputAnswers.isEmpty()) {
+        static const char *answers[] = {"30000", "0", "1.5", "99999999", "1E+20"};
+        dialogs.inputAnswers.enqueue(below(5) == 0 ? std::optional<QString>()
+                                                   : QString::fromLatin1(answers[below(5)]));
+    }
+    if (dialogs.fileAnswers.isEmpty()) {
+        const int choice = below(3);
+        dialogs.fileAnswers.enqueue(choice == 0           ? std::optional<QString>()
+                                            : choice == 1 ? dir.filePath("cs.txt")
+                                                          : dir.filePath("missing/cs.txt"));
+    }
+
+    static const char typed[] = "0123456789.........-+eE a\x7f";
+    static const char *pasted[]
+            = {"abc", "1e400", "-5", "1E308", "0.1", "  7", "", "1.2.3", "99999999999999999999",
+               "nan", "五",    "😀"};
+    switch (below(12)) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: { // a character typed into a field
+        QLineEdit *field = pick(usable<QLineEdit>(screen));
+        if (!field)
+            break;
+        field->setFocus();
+        const char c = typed[below(int(sizeof typed) - 1)];
+        if (c == '\x7f')
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString("五"), {});
+        else
+            QTest::keyClick(field, c);
+        break;
+    }
+    case 4: { // an editing key
+        QLineEdit *field = pick(usable<QLineEdit>(screen));
+        if (!field)
+            break;
+        field->setFocus();
+        static const Qt::Key keys[]
+                = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home,  Qt::Key_End,
+                   Qt::Key_Left,      Qt::Key_Return, Qt::Key_Escape};
+        if (below(3) == 0) {
+            static const Qt::Key shortcuts[]
+                    = {Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z, Qt::Key_A};
+            QTest::keyClick(field, shortcuts[below(5)], Qt::ControlModifier);
+        } else {
+            QTest::keyClick(field, keys[below(7)]);
+        }
+        break;
+    }
+    case 5: { // text pasted through the context menu, possible while the field is editable
+        QLineEdit *field = pick(usable<QLineEdit>(screen));
+        if (field && !field->isReadOnly()) {
+            if (below(2))
+                field->selectAll();
+            field->insert(QString::fromUtf8(pasted[below(12)]));
+        }
+        break;
+    }
+    case 6:
+    case 7: { // a click on a button, a check box or an option
+        QAbstractButton *button = pick(usable<QAbstractButton>(screen));
+        if (!button)
+            break;
+        // "结束" ends the run of the program; keep it rare.
+        if (button->text() == "结束" && below(20) != 0)
+            break;
+        ui::click(button);
+        break;
+    }
+    case 8: { // a list item chosen with the keyboard
+        QComboBox *list = pick(usable<QComboBox>(screen));
+        if (!list)
+            break;
+        list->setFocus();
+        QTest::keyClick(list, below(2) ? Qt::Key_Down : Qt::Key_Up);
+        break;
+    }
+    case 9: { // the focus moves on
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : screen, Qt::Key_Tab,
+                        below(2) ? Qt::NoModifier : Qt::ShiftModifier);
+        break;
+    }
+    case 10: { // a scroll bar
+        QScrollBar *bar = pick(usable<QScrollBar>(screen));
+        if (!bar)
+            break;
+        static const QAbstractSlider::SliderAction actions[]
+                = {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
+                   QAbstractSlider::SliderPageStepAdd,   QAbstractSlider::SliderPageStepSub,
+                   QAbstractSlider::SliderToMaximum,     QAbstractSlider::SliderToMinimum};
+        bar->triggerAction(actions[below(6)]);
+        break;
+    }
+    case 11: { // a tab of the tab strip
+        QTabWidget *strip = pick(usable<QTabWidget>(screen));
+        if (strip) {
+            QTabBar *bar = strip->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(below(bar->count())).center());
+        }
+        break;
+    }
+    }
+}
+
+void TestMonkey::randomActions()
+{
+    const QByteArray seedText = qgetenv("BOLTDESIGN_SEED");
+    const unsigned seed = seedText.isEmpty() ? std::random_device {}() : seedText.toUInt();
+    const int events = qEnvironmentVariableIsSet("BOLTDESIGN_EVENTS")
+            ? qEnvironmentVariableIntValue("BOLTDESIGN_EVENTS")
+            : 30000;
+    qInfo("seed: %u (replay: BOLTDESIGN_SEED=%u BUILD/tests/tst_monkey)", seed, seed);
+    m_random.seed(seed);
+
+    ScreenFixture fixture;
+    QTemporaryDir dir;
+    SingleCopyGuard guard(dir.filePath("lock"));
+    QVERIFY(startProgram(guard));
+    int restarts = 0;
+    for (int event = 0; event < events; ++event) {
+        if (fixture.programEnded) {
+            screens::unloadAll();
+            fixture.programEnded = false;
+            QVERIFY(startProgram(guard));
+            ++restarts;
+        }
+        QWidget *screen = ui::visibleScreen();
+        QVERIFY2(screen,
+                 qPrintable(QString("event %1: %2 screens shown")
+                                    .arg(event)
+                                    .arg(ui::visibleScreenCount())));
+        act(screen, dir, fixture.dialogs);
+        if (event % 200 == 0)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (fixture.programEnded)
+            continue;
+        QWidget *shown = ui::visibleScreen();
+        QVERIFY2(shown,
+                 qPrintable(QString("event %1: %2 screens shown")
+                                    .arg(event)
+                                    .arg(ui::visibleScreenCount())));
+        const QString bad = checkResults(shown);
+        QVERIFY2(bad.isEmpty(), qPrintable(QString("event %1: %2").arg(event).arg(bad)));
+        QVERIFY2(fixture.unexpectedModal.isEmpty(), qPrintable(fixture.unexpectedModal));
+    }
+    qInfo("%d actions, %d restarts after 结束, %d dialogs answered", events, restarts,
+          int(fixture.dialogs.asked.size()));
+}
+
+QTEST_MAIN(TestMonkey)
+#include "tst_monkey.moc"
