@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once in a plain build,
-# once more with the address and undefined-behaviour sanitizers.
+# Installs what is missing, builds, and runs every test: once in a plain build, once more
+# with the address and undefined-behaviour sanitizers, then the fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-install_missing "${BUILD_PACKAGES[@]}" libqt6test6
+install_missing "${BUILD_PACKAGES[@]}" libqt6test6 clang libclang-rt-14-dev
 
 export QT_QPA_PLATFORM=offscreen
 
@@ -23,3 +23,14 @@ echo "== tests with address and undefined-behaviour sanitizers"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DBOLTDESIGN_SANITIZE=ON
+
+echo "== fuzzing numeric text and the key filter (${FUZZ_SECONDS:=30} s)"
+cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DBOLTDESIGN_FUZZ=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/fuzz -j2 --target fuzz_numeric
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+cp fuzz/corpus/* "$corpus"/
+build/fuzz/fuzz/fuzz_numeric "$corpus" -max_total_time="$FUZZ_SECONDS" -print_final_stats=1 \
+    2>&1 | tail -n 3
+echo "fuzz: no failure in ${FUZZ_SECONDS} s"
