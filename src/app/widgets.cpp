@@ -6,8 +6,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <cmath>
@@ -37,6 +39,47 @@ Widget *place(Widget *widget, const char *name, const QRect &rect, const QFont &
     return widget;
 }
 
+// A frame whose border runs through the middle of its caption; the caption takes no room from
+// the controls, which are placed from the frame's outer corner.
+class CaptionFrame : public QGroupBox
+{
+public:
+    CaptionFrame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent) { }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const bool captioned = !title().isEmpty();
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(rect().adjusted(0, captioned ? metrics.height() / 2 : 0, -1, -1));
+        if (!captioned)
+            return;
+        const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+        painter.fillRect(caption, palette().window());
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::WindowText));
+        painter.drawText(caption, Qt::AlignCenter, title());
+    }
+};
+
+// One row of tabs about 295 twips high, as the panels below them are placed for.
+class TabStrip : public QTabWidget
+{
+    class Bar : public QTabBar
+    {
+    protected:
+        QSize tabSizeHint(int index) const override
+        {
+            return {QTabBar::tabSizeHint(index).width(), twips(295)};
+        }
+    };
+
+public:
+    explicit TabStrip(QWidget *parent) : QTabWidget(parent) { setTabBar(new Bar); }
+};
+
 } // namespace
 
 int twips(int length)
@@ -62,13 +105,7 @@ QFont captionFont(Caption weight)
 QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, const QRect &rect,
                  Caption font)
 {
-    auto *box = place(new QGroupBox(caption, parent), name, rect, captionFont(font));
-    // The border runs through the middle of the caption, and the caption takes no room from
-    // the controls, which are placed from the frame's outer corner.
-    box->setStyleSheet(QStringLiteral(
-            "QGroupBox { border: 1px solid palette(mid); margin-top: 0.5em; }"
-            "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 1px; }"));
-    return box;
+    return place(new CaptionFrame(caption, parent), name, rect, captionFont(font));
 }
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &rect)
