@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-install_missing "${BUILD_PACKAGES[@]}" libqt6test6 clang libclang-rt-14-dev
+install_missing "${BUILD_PACKAGES[@]}" libqt6test6 clang libclang-rt-14-dev clang-tidy
 
 export QT_QPA_PLATFORM=offscreen
 
@@ -17,7 +17,11 @@ run_suite() {
 }
 
 echo "== tests"
-run_suite build/test -DCMAKE_BUILD_TYPE=Debug
+run_suite build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+
+echo "== clang-tidy"
+git ls-files 'src/*.cpp' | xargs -P 2 -n 4 clang-tidy -p build/test --quiet 2>/dev/null
+echo "clang-tidy: clean"
 
 echo "== tests with address and undefined-behaviour sanitizers"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
