@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 2)
         return 0;
     const auto code = qint16(uint16_t(data[0]) | uint16_t(data[1]) << 8);
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 2),
-            qsizetype(size - 2));
+    const QString text
+            = QString::fromUtf8(reinterpret_cast<const char *>(data + 2), qsizetype(size - 2));
 
     // Reading never fails; what the program writes reads back as the same number.
     const double value = numeric::read(text);

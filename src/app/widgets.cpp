@@ -1,5 +1,7 @@
 #include "widgets.h"
 
+#include "input/numeric_text.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -208,6 +210,11 @@ QTabWidget *tabStrip(QWidget *parent, const char *name, const QRect &rect, const
 QString rangeHint(const QString &lower, const QString &upper)
 {
     return "(" + lower + "～" + upper + ")";
+}
+
+QString rangeHint(const calc::Range &range)
+{
+    return rangeHint(numeric::write(range.lower), numeric::write(range.upper));
 }
 
 QStringList threadSizes()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/calc_support.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -66,6 +68,8 @@ QComboBox *list(QWidget *parent, const char *name, const QRect &rect, const QStr
 
 // The hint beside a field whose value the user chooses within a range: "(358.4～409.6)".
 QString rangeHint(const QString &lower, const QString &upper);
+// The same with both ends in the default form of a number.
+QString rangeHint(const calc::Range &range);
 
 // A tab strip with these tabs, the one at `current` in front. The controls of a tab are
 // positioned in the strip itself (figures::placeOnTab).

@@ -6,56 +6,58 @@
 
 namespace report {
 
-QStringList lines(const LooseBolt &bolt)
+namespace {
+
+// The lines that name the bolt, the same in every report.
+QStringList boltLines(const QString &boltCount, const QString &boltType, const QString &size,
+                      const QString &grade, const QString &propertyClass)
 {
     return {
-            "工作拉力为" + bolt.force + "N",
-            "螺栓个数为" + bolt.boltCount,
-            "螺栓类型为" + bolt.boltType,
-            "螺栓型号为" + bolt.size,
-            "产品等级为" + bolt.grade,
-            "螺栓性能等级为" + bolt.propertyClass,
-            "螺栓小径d1为" + bolt.minorDiameter + "mm",
+            "螺栓个数为" + boltCount, "螺栓类型为" + boltType,          "螺栓型号为" + size,
+            "产品等级为" + grade,     "螺栓性能等级为" + propertyClass,
     };
+}
+
+} // namespace
+
+QStringList lines(const LooseBolt &bolt)
+{
+    return QStringList {"工作拉力为" + bolt.force + "N"}
+    + boltLines(bolt.boltCount, bolt.boltType, bolt.size, bolt.grade, bolt.propertyClass)
+            + QStringList {"螺栓小径d1为" + bolt.minorDiameter + "mm"};
 }
 
 QStringList lines(const TightBolt &bolt)
 {
-    return {
-            "结合面数m为" + bolt.faces,
-            "螺栓个数为" + bolt.boltCount,
-            "螺栓类型为" + bolt.boltType,
-            "螺栓型号为" + bolt.size,
-            "产品等级为" + bolt.grade,
-            "螺栓性能等级为" + bolt.propertyClass,
-            "外载荷为" + bolt.externalLoad + "N",
-            "横向分力为" + bolt.lateralForce + "N",
-            "轴向分力为" + bolt.axialForce + "N",
-            "残余预紧力为"
-                    + residualPreloadText(bolt.exactResidualPreload, bolt.roughResidualPreload)
-                    + "N",
-            "预紧力为" + bolt.preloadTaken + "N",
-            "工作载荷为 " + bolt.workingLoad + "N",
-            "螺栓的总拉力Fo为为" + bolt.totalTension + "N",
-            "垫片材料为" + bolt.gasket,
-            "联接件材料为" + materialText(bolt.material),
-    };
+    return QStringList {"结合面数m为" + bolt.faces}
+    + boltLines(bolt.boltCount, bolt.boltType, bolt.size, bolt.grade, bolt.propertyClass)
+            + QStringList {
+                    "外载荷为" + bolt.externalLoad + "N",
+                    "横向分力为" + bolt.lateralForce + "N",
+                    "轴向分力为" + bolt.axialForce + "N",
+                    "残余预紧力为"
+                            + residualPreloadText(bolt.exactResidualPreload,
+                                                  bolt.roughResidualPreload)
+                            + "N",
+                    "预紧力为" + bolt.preloadTaken + "N",
+                    "工作载荷为 " + bolt.workingLoad + "N",
+                    "螺栓的总拉力Fo为为" + bolt.totalTension + "N",
+                    "垫片材料为" + bolt.gasket,
+                    "联接件材料为" + materialText(bolt.material),
+            };
 }
 
 QStringList lines(const ReamedBolt &bolt)
 {
-    return {
-            "结合面数m" + bolt.faces,
-            "螺栓个数为" + bolt.boltCount,
-            "螺栓类型为" + bolt.boltType,
-            "螺栓型号为" + bolt.size,
-            "产品等级为" + bolt.grade,
-            "螺栓性能等级为" + bolt.propertyClass,
-            "外载荷为" + bolt.externalLoad + "N",
-            "螺栓的工作载荷Fs为" + bolt.workingLoad + "N",
-            "螺栓直径ds为" + bolt.shankDiameter + "mm",
-            "联接件材料为" + materialText(bolt.material),
-    };
+    // The count of joint faces is labelled without "为" on this report.
+    return QStringList {"结合面数m" + bolt.faces}
+    + boltLines(bolt.boltCount, bolt.boltType, bolt.size, bolt.grade, bolt.propertyClass)
+            + QStringList {
+                    "外载荷为" + bolt.externalLoad + "N",
+                    "螺栓的工作载荷Fs为" + bolt.workingLoad + "N",
+                    "螺栓直径ds为" + bolt.shankDiameter + "mm",
+                    "联接件材料为" + materialText(bolt.material),
+            };
 }
 
 QString materialText(const Material &material)

@@ -274,7 +274,7 @@ void Formjian::Textxyq_Change()
             ? tight::yieldVariableBearingRange(yieldPoint)
             : (variableLoad ? tight::tensileVariableBearingRange(tensileStrength)
                             : tight::tensileBearingRange(tensileStrength));
-    setLabelText(Label18, rangeHint(numeric::write(range.lower), numeric::write(range.upper)));
+    setLabelText(Label18, rangeHint(range));
 }
 
 void Formjian::Cmb3_Click()

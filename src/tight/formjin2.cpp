@@ -275,7 +275,7 @@ void Formjin2::Textqd_LostFocus()
             ? (variableLoad ? tight::tensileVariableBearingRange(tensileStrength)
                             : tight::tensileBearingRange(tensileStrength))
             : tight::yieldVariableBearingRange(yieldPoint);
-    setLabelText(Label24, rangeHint(numeric::write(range.lower), numeric::write(range.upper)));
+    setLabelText(Label24, rangeHint(range));
     Textyyjy->clear();
     setOpen(Textyyjy, true);
 }

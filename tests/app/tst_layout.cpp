@@ -25,36 +25,20 @@
 // What a user would see as broken on a fixed form, with the fonts the program asks for: a
 // control outside its frame or window, a self-sizing label running into a neighbour, a
 // two-line label whose text does not fit its box, a caption clipped in a button.
-class TestLayout : public QObject
+class TestLayout : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
     void screens_data();
     void screens();
-
-private:
-    std::unique_ptr<ScreenFixture> fixture;
 };
 
 void TestLayout::initTestCase()
 {
     QVERIFY2(QFontDatabase::hasFamily("AR PL UMing CN") || QFontDatabase::hasFamily("SimSun"),
              "a Song face must be installed (fonts-arphic-uming)");
-}
-
-void TestLayout::init()
-{
-    fixture = std::make_unique<ScreenFixture>();
-}
-
-void TestLayout::cleanup()
-{
-    fixture.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Every screen and tab, with the longest texts its self-sizing labels can be given.

@@ -46,8 +46,7 @@ QStringList TestTypicalRoad::report(const QString &file)
     return text.split("\r\n");
 }
 
-void TestTypicalRoad::confirm(QLineEdit *field, QPushButton *button,
-        const QStringList &distances)
+void TestTypicalRoad::confirm(QLineEdit *field, QPushButton *button, const QStringList &distances)
 {
     for (const QString &distance : distances) {
         ui::type(field, distance);
@@ -134,7 +133,7 @@ void TestTypicalRoad::wholeRoad()
     ui::click(jin2.Command4);
     QCOMPARE(fixture.dialogs.asked.size(), 2);
     QCOMPARE(fixture.dialogs.asked.at(0).text,
-            "不符合要求,底座受拉边会开缝\r\n请增大F″(24000)的取值");
+             "不符合要求,底座受拉边会开缝\r\n请增大F″(24000)的取值");
     QCOMPARE(ui::visibleScreen(), &jin1);
     QCOMPARE(jin1.Textfpp->text(), "60000");
     QCOMPARE(jin1.Textfp->text(), "61500");
@@ -159,11 +158,11 @@ void TestTypicalRoad::wholeRoad()
     fixture.dialogs.fileAnswers.enqueue(dir.filePath("tight.txt"));
     ui::click(jin2.Command2);
     QCOMPARE(report(dir.filePath("tight.txt")),
-            QStringList({"结合面数m为1", "螺栓个数为4", "螺栓类型为紧螺栓", "螺栓型号为M27",
-                    "产品等级为B", "螺栓性能等级为8.8", "外载荷为5000N", "横向分力为4000N",
-                    "轴向分力为8000N", "残余预紧力为60000N", "预紧力为61500N",
-                    "工作载荷为 3882.35294117647N", "螺栓的总拉力Fo为为62470.5882352941N",
-                    "垫片材料为不用垫片", "联接件材料为钢"}));
+             QStringList({"结合面数m为1", "螺栓个数为4", "螺栓类型为紧螺栓", "螺栓型号为M27",
+                          "产品等级为B", "螺栓性能等级为8.8", "外载荷为5000N", "横向分力为4000N",
+                          "轴向分力为8000N", "残余预紧力为60000N", "预紧力为61500N",
+                          "工作载荷为 3882.35294117647N", "螺栓的总拉力Fo为为62470.5882352941N",
+                          "垫片材料为不用垫片", "联接件材料为钢"}));
 
     // ---- 上一步, 松螺栓设计 -------------------------------------------------------------
     ui::click(jin2.Command1);
@@ -185,8 +184,8 @@ void TestTypicalRoad::wholeRoad()
     fixture.dialogs.fileAnswers.enqueue(dir.filePath("loose.txt"));
     ui::click(song.Command7);
     QCOMPARE(report(dir.filePath("loose.txt")),
-            QStringList({"工作拉力为10000N", "螺栓个数为4", "螺栓类型为松螺栓", "螺栓型号为M6",
-                    "产品等级为C", "螺栓性能等级为4.6", "螺栓小径d1为4.917mm"}));
+             QStringList({"工作拉力为10000N", "螺栓个数为4", "螺栓类型为松螺栓", "螺栓型号为M6",
+                          "产品等级为C", "螺栓性能等级为4.6", "螺栓小径d1为4.917mm"}));
     ui::click(song.Command1);
     QCOMPARE(ui::visibleScreen(), &jin1);
     QVERIFY(QTest::qWaitForWindowActive(&jin1));
@@ -227,9 +226,9 @@ void TestTypicalRoad::wholeRoad()
     fixture.dialogs.fileAnswers.enqueue(dir.filePath("reamed.txt"));
     ui::click(jian.Command7);
     QCOMPARE(report(dir.filePath("reamed.txt")),
-            QStringList({"结合面数m1", "螺栓个数为4", "螺栓类型为铰制孔螺栓", "螺栓型号为 M20",
-                    "产品等级为A", "螺栓性能等级为8.8", "外载荷为10000N",
-                    "螺栓的工作载荷Fs为7500.N", "螺栓直径ds为21mm", "联接件材料为钢"}));
+             QStringList({"结合面数m1", "螺栓个数为4", "螺栓类型为铰制孔螺栓", "螺栓型号为 M20",
+                          "产品等级为A", "螺栓性能等级为8.8", "外载荷为10000N",
+                          "螺栓的工作载荷Fs为7500.N", "螺栓直径ds为21mm", "联接件材料为钢"}));
     ui::click(jian.Command1);
 
     // ---- Back on the start screen: everything of the analysis is still there ---------------

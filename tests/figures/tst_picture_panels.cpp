@@ -21,14 +21,11 @@ using form::twips;
 
 Q_DECLARE_METATYPE(Table)
 
-class TestPicturePanels : public QObject
+class TestPicturePanels : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void pictures_data();
     void pictures();
     void barsMovePictures_data();
@@ -37,21 +34,7 @@ private slots:
     void lowerPartOfPropertyClassesStaysHidden();
     void lastColumnsBeyondTheFrame();
     void tabsKeepTheirBars();
-
-private:
-    std::unique_ptr<ScreenFixture> fixture;
 };
-
-void TestPicturePanels::init()
-{
-    fixture = std::make_unique<ScreenFixture>();
-}
-
-void TestPicturePanels::cleanup()
-{
-    fixture.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void TestPicturePanels::pictures_data()
 {

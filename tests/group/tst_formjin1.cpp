@@ -16,14 +16,11 @@
 
 #include <memory>
 
-class TestFormjin1 : public QObject
+class TestFormjin1 : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void initialState();
     void fontsAndKinds();
     void tabOrder();
@@ -46,20 +43,7 @@ private:
     void enterKnownParameters(Formjin1 &jin1, const QString &alphaMin);
     void confirm(QLineEdit *field, QPushButton *button, const QStringList &distances);
     void computeFo(Formjin1 &jin1);
-    std::unique_ptr<ScreenFixture> fixture;
 };
-
-void TestFormjin1::init()
-{
-    fixture = std::make_unique<ScreenFixture>();
-}
-
-void TestFormjin1::cleanup()
-{
-    QVERIFY2(fixture->unexpectedModal.isEmpty(), qPrintable(fixture->unexpectedModal));
-    fixture.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 Formjin1 &TestFormjin1::show()
 {

@@ -16,14 +16,11 @@
 
 #include <memory>
 
-class TestFormsong : public QObject
+class TestFormsong : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void controlsAtTheirPlaces_data();
     void controlsAtTheirPlaces();
     void initialState();
@@ -36,20 +33,7 @@ private slots:
 
 private:
     Formsong &show();
-    std::unique_ptr<ScreenFixture> fixture;
 };
-
-void TestFormsong::init()
-{
-    fixture = std::make_unique<ScreenFixture>();
-}
-
-void TestFormsong::cleanup()
-{
-    QVERIFY2(fixture->unexpectedModal.isEmpty(), qPrintable(fixture->unexpectedModal));
-    fixture.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 Formsong &TestFormsong::show()
 {

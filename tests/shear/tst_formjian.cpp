@@ -16,14 +16,11 @@
 
 #include <memory>
 
-class TestFormjian : public QObject
+class TestFormjian : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void initialState();
     void tabOrder();
     void shearLoad_data();
@@ -41,20 +38,7 @@ private slots:
 private:
     Formjian &open();
     void enterGroup(Formjian &jian, const QString &alphaMin);
-    std::unique_ptr<ScreenFixture> fixture;
 };
-
-void TestFormjian::init()
-{
-    fixture = std::make_unique<ScreenFixture>();
-}
-
-void TestFormjian::cleanup()
-{
-    QVERIFY2(fixture->unexpectedModal.isEmpty(), qPrintable(fixture->unexpectedModal));
-    fixture.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // "铰制孔螺栓" on the start screen.
 Formjian &TestFormjian::open()

@@ -42,6 +42,19 @@ void ScreenFixture::reset()
     unexpectedModal.clear();
 }
 
+void ScreenTestCase::init()
+{
+    fixture = std::make_unique<ScreenFixture>();
+}
+
+void ScreenTestCase::cleanup()
+{
+    const QString modal = fixture->unexpectedModal;
+    fixture.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(modal.isEmpty(), qPrintable("an unexpected modal window opened: " + modal));
+}
+
 namespace ui {
 
 void type(QLineEdit *field, const QString &text)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -29,6 +31,20 @@ public:
 
 private:
     QTimer m_watchdog;
+};
+
+// The base of a screen test: a fresh fixture for every test function, and after it a check
+// that no unexpected modal window opened, and every screen unloaded.
+class ScreenTestCase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+protected:
+    std::unique_ptr<ScreenFixture> fixture;
 };
 
 namespace ui {

@@ -19,14 +19,11 @@
 
 #include <memory>
 
-class TestFormjin2 : public QObject
+class TestFormjin2 : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void initialState();
     void tabOrder();
     void gradeDescriptions();
@@ -49,20 +46,7 @@ private slots:
 private:
     Formjin2 &open();
     void enterRectangle(Formjin2 &jin2, const QString &l, const QString &b);
-    std::unique_ptr<ScreenFixture> fixture;
 };
-
-void TestFormjin2::init()
-{
-    fixture = std::make_unique<ScreenFixture>();
-}
-
-void TestFormjin2::cleanup()
-{
-    QVERIFY2(fixture->unexpectedModal.isEmpty(), qPrintable(fixture->unexpectedModal));
-    fixture.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // The start screen as a finished analysis leaves it, then "下一步".
 Formjin2 &TestFormjin2::open()
