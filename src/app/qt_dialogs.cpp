@@ -34,8 +34,13 @@ std::optional<QString> QtDialogs::saveFileName(QWidget *parent, const QString &f
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;
-    for (const FileType &type : types)
-        filters << QStringLiteral("%1 (%2)").arg(type.description, type.pattern);
+    // A description that already shows its pattern in parentheses ("text(*.txt)") is a
+    // complete Qt filter as it stands.
+    for (const FileType &type : types) {
+        const bool showsPattern = type.description.endsWith("(" + type.pattern + ")");
+        filters << (showsPattern ? type.description
+                                 : QStringLiteral("%1 (%2)").arg(type.description, type.pattern));
+    }
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(defaultSuffix);
     dialog.selectFile(fileName);
