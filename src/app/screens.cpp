@@ -12,6 +12,16 @@ namespace screens {
 
 namespace {
 
+// A screen being taken down runs no more handlers: its controls still signal while they are
+// destroyed (a list reports a choice as its text part goes), when the screen itself is
+// already half gone.
+void silence(QWidget *screen)
+{
+    screen->blockSignals(true);
+    for (QObject *child : screen->findChildren<QObject *>())
+        child->blockSignals(true);
+}
+
 template<class Form> class Slot
 {
 public:
@@ -27,11 +37,14 @@ public:
         if (!m_form)
             return;
         m_form->hide();
+        silence(m_form);
         m_form->deleteLater();
         m_form = nullptr;
     }
     void destroy()
     {
+        if (m_form)
+            silence(m_form);
         delete m_form;
         m_form = nullptr;
     }

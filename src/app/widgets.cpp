@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -80,6 +81,22 @@ class TabStrip : public QTabWidget
 
 public:
     explicit TabStrip(QWidget *parent) : QTabWidget(parent) { setTabBar(new Bar); }
+};
+
+// The text part of a list only shows text: Enter does not turn what was typed into a choice.
+class EnterEater : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
 };
 
 } // namespace
@@ -187,6 +204,7 @@ QComboBox *list(QWidget *parent, const char *name, const QRect &rect, const QStr
     if (!initialText.isNull()) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->lineEdit()->installEventFilter(new EnterEater(combo));
     }
     combo->setCurrentIndex(-1);
     if (!initialText.isNull())

@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,6 +48,7 @@ private slots:
     void tightScreenKeepsItsStateUntilReturn();
     void nextStepWaitsForFo();
     void focusOnKSetsTheTitleForGood();
+    void takingAScreenDownRunsNoHandler();
     void endFromEveryScreen_data();
     void endFromEveryScreen();
 
@@ -340,6 +343,23 @@ void TestShell::focusOnKSetsTheTitleForGood()
     ui::click(jin1.Optsong);
     ui::click(screens::formsong().Command1);
     QCOMPARE(jin1.windowTitle(), "紧螺栓的设计");
+}
+
+void TestShell::takingAScreenDownRunsNoHandler()
+{
+    QVERIFY(start());
+    // A list whose text part completes a typed letter to an item reports that item as a
+    // choice while it is destroyed.
+    Formjin1 &jin1 = screens::formjin1();
+    QVERIFY(QTest::qWaitForWindowActive(&jin1));
+    ui::choose(jin1.Cmb, 2);
+    jin1.Cmb->lineEdit()->setFocus();
+    QTest::keyClicks(jin1.Cmb->lineEdit(), "F");
+    jin1.Cmb->lineEdit()->setText("F不变化");
+    QTest::keyClick(jin1.Cmb->lineEdit(), Qt::Key_Return);
+    QCOMPARE(jin1.Label42->text(), "1.5-1.8F");
+    screens::unloadAll(); // with the focus still in the list's text part
+    QVERIFY(!screens::isLoaded(Id::Formjin1));
 }
 
 void TestShell::endFromEveryScreen_data()

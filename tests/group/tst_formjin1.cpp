@@ -289,10 +289,13 @@ void TestFormjin1::roughWay()
     ui::choose(jin1.Cmb, 2);
     QCOMPARE(jin1.Label42->text(), "1.5-1.8F");
     QCOMPARE(jin1.Label42->size(), jin1.Label42->sizeHint());
-    // Typing into the list's text part chooses nothing.
+    // Typing into the list's text part chooses nothing, not even the text of an item.
     jin1.Cmb->lineEdit()->setFocus();
     QTest::keyClicks(jin1.Cmb->lineEdit(), "F");
+    jin1.Cmb->lineEdit()->setText("F不变化");
+    QTest::keyClick(jin1.Cmb->lineEdit(), Qt::Key_Return);
     QCOMPARE(jin1.Label42->text(), "1.5-1.8F");
+    QCOMPARE(jin1.Cmb->currentIndex(), 2);
     // The exact way stays closed: the button cannot be pressed.
     ui::click(jin1.Command1);
     QCOMPARE(jin1.Textfpp->text(), "");
