@@ -50,8 +50,10 @@ template<class T> QList<T *> TestMonkey::usable(QWidget *screen)
 {
     QList<T *> result;
     for (T *w : screen->findChildren<T *>()) {
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_") && w->isVisible()
-            && w->isEnabled())
+        // The text part of an editable list counts as a field of its own.
+        const bool textPart = qobject_cast<QComboBox *>(w->parentWidget()) != nullptr;
+        const bool named = !w->objectName().isEmpty() && !w->objectName().startsWith("qt_");
+        if ((textPart || named) && w->isVisible() && w->isEnabled())
             result << w;
     }
     return result;
