@@ -26,7 +26,8 @@ public:
 
     // A message box with a single OK button.
     virtual void message(QWidget *parent, const QString &text, const QString &title, Icon icon) = 0;
-    // An input box whose top-left corner is at `screenPosTwips` on the screen; empty on Cancel.
+    // An input box for a number, whose line filters its keys as a numeric field does, with its
+    // top-left corner at `screenPosTwips` on the screen; empty on Cancel.
     virtual std::optional<QString> input(QWidget *parent, const QString &prompt,
                                          const QString &title, QPoint screenPosTwips)
             = 0;

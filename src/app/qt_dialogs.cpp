@@ -1,15 +1,19 @@
 #include "qt_dialogs.h"
 
+#include "input/num_filter.h"
 #include "widgets.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 void QtDialogs::message(QWidget *parent, const QString &text, const QString &title, Icon icon)
 {
-    QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::Information, title,
-                    text, QMessageBox::Ok, parent);
+    const QMessageBox::Icon shown = icon == Icon::Stop ? QMessageBox::Critical
+            : icon == Icon::Exclamation                ? QMessageBox::Warning
+                                                       : QMessageBox::Information;
+    QMessageBox box(shown, title, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -20,6 +24,9 @@ std::optional<QString> QtDialogs::input(QWidget *parent, const QString &prompt,
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
+    // The answer is a number: its line takes keys as every numeric field does.
+    if (auto *line = dialog.findChild<QLineEdit *>())
+        filterNumericKeys({line});
     dialog.move(form::twips(screenPosTwips.x()), form::twips(screenPosTwips.y()));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

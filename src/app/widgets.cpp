@@ -170,6 +170,10 @@ void setBackground(QLineEdit *field, const QColor &colour)
 {
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, colour);
+    // A locked field holds a result the student must read: its text stays as dark as that of
+    // an open field. The grey background alone tells the two apart.
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     palette.color(QPalette::Active, QPalette::Text));
     field->setPalette(palette);
 }
 

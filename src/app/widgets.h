@@ -54,7 +54,7 @@ QLineEdit *input(QWidget *parent, const char *name, const QRect &rect);
 // disabled (it never takes the focus).
 enum class Output { ReadOnly, Disabled };
 QLineEdit *output(QWidget *parent, const char *name, const QRect &rect, Output kind);
-// Sets the background of a field in every state.
+// Sets the background of a field in every state; its text reads alike open or locked.
 void setBackground(QLineEdit *field, const QColor &colour);
 // An input that a calculation opens (enabled, window background) or locks (disabled, grey).
 void setOpen(QLineEdit *field, bool open);

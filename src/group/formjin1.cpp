@@ -329,7 +329,7 @@ void Formjin1::Combo1_Click()
     // Soft gaskets fix the relative stiffness; with none or a metal one the user chooses it.
     static const char *const fixedStiffness[] = {nullptr, nullptr, "0.7", "0.8", "0.9"};
     if (const char *kc = fixedStiffness[item]) {
-        Textkc->setText(QString::fromLatin1(kc));
+        fields::setText(Textkc, QString::fromLatin1(kc));
         Textkc->setEnabled(false);
         setLabelText(Label8, "选择相对刚度系数Kc");
     } else {

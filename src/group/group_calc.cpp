@@ -33,7 +33,8 @@ std::optional<double> residualPreload(double reliability, double faces, double f
     const std::optional<double> b = divide(torque, double(sumri));
     if (!b)
         return std::nullopt;
-    const double underRoot = std::pow(*b, 2) + std::pow(*a, 2) + 2.0 * *b * *a * std::cos(alphaMin);
+    const double underRoot
+            = std::pow(*b, 2) + std::pow(*a, 2) + 2.0 * *b * *a * std::cos(calc::radians(alphaMin));
     if (!std::isfinite(underRoot) || underRoot < 0.0)
         return std::nullopt;
     const double resultant = std::sqrt(underRoot);

@@ -12,7 +12,7 @@ double torque(double lateralForce, double distance);
 // Residual preload F″ from the slip condition at the most loaded bolt. Friction of m faces
 // with μs must carry R, the vector sum of the direct share a = Fv/Z and the torque share
 // b = T/Σri at the smallest angle αmin between them: R = √(b² + a² + 2ba·cos αmin),
-// F″ = K/(m·μs)·R. αmin enters the cosine in radians. Σri is the single-precision sum of the
+// F″ = K/(m·μs)·R. αmin is in degrees. Σri is the single-precision sum of the
 // distances. Empty on a zero divisor, an overflow, an invalid operation or a negative root.
 std::optional<double> residualPreload(double reliability, double faces, double friction,
                                       double boltCount, double torque, double lateralForce,

@@ -9,6 +9,12 @@ namespace calc {
 // area, modulus and diameter depend on it.
 constexpr double kPi = 3.1415926;
 
+// Angles are typed in degrees, as their fields are labelled; the cosine takes radians.
+inline double radians(double degrees)
+{
+    return degrees * kPi / 180;
+}
+
 // A formula result that is usable as a field value: empty where the arithmetic overflowed,
 // divided by zero or took the root of a negative number.
 inline std::optional<double> finite(double value)

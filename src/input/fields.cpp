@@ -14,11 +14,17 @@ template<class Format> bool writeText(QLineEdit *field, std::optional<double> re
 {
     if (!result || !std::isfinite(*result))
         return false;
-    field->setText(format(*result));
+    setText(field, format(*result));
     return true;
 }
 
 } // namespace
+
+void setText(QLineEdit *field, const QString &text)
+{
+    field->setText(text);
+    field->setCursorPosition(0);
+}
 
 double value(const QLineEdit *field)
 {

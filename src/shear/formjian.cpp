@@ -151,11 +151,7 @@ Formjian::Formjian() : Screen("受剪螺栓设计", 11850, 8235)
     Label22 = label(Frame9, "Label22", "螺栓直径ds为", twips(3060, 315, 1260, 210));
     Textzj = output(Frame9, "Textzj", twips(4380, 240, 700, 350), Output::Disabled);
     Textzj->setReadOnly(true);
-    QPalette shank = Textzj->palette();
-    shank.setColor(QPalette::Disabled, QPalette::Text,
-                   shank.color(QPalette::Active, QPalette::Text));
-    shank.setColor(QPalette::Base, palette().color(QPalette::Window));
-    Textzj->setPalette(shank);
+    setBackground(Textzj, palette().color(QPalette::Window));
     Label21 = label(Frame9, "Label21", "mm", twips(5100, 300, 210, 210));
 
     // 三 校核螺栓的抗挤压能力
@@ -259,29 +255,38 @@ void Formjian::Textqf_LostFocus()
     setOpen(Textxyq, true);
 }
 
-// A change of [τ] is only the moment to derive [σp]: its value is not used.
+// A change of [τ] is only the moment to derive [σp]: its value is not used. The hole walls
+// bear by the material of the thinnest part: steel (or none chosen) by its yield point,
+// cast iron, which has none, by its tensile strength.
 void Formjian::Textxyq_Change()
 {
     const double yieldPoint = fields::value(Textqf);
     const double tensileStrength = fields::value(Textqd);
     const bool variableLoad = Chk2->isChecked();
-    if (Opt1->isChecked() && !variableLoad) {
+    const bool castIron = Opt1->isChecked();
+    if (!castIron && !variableLoad) {
         fields::write(Textxyj, tight::yieldBearingStress(yieldPoint));
         setOpen(Textxyj, false);
         return;
     }
-    const calc::Range range = Opt1->isChecked()
-            ? tight::yieldVariableBearingRange(yieldPoint)
-            : (variableLoad ? tight::tensileVariableBearingRange(tensileStrength)
-                            : tight::tensileBearingRange(tensileStrength));
+    const calc::Range range = castIron
+            ? (variableLoad ? tight::tensileVariableBearingRange(tensileStrength)
+                            : tight::tensileBearingRange(tensileStrength))
+            : tight::yieldVariableBearingRange(yieldPoint);
     setLabelText(Label18, rangeHint(range));
+    // A static value locked earlier is no choice from this range: the user types one. A value
+    // the user typed stays.
+    if (!Textxyj->isEnabled()) {
+        Textxyj->clear();
+        setOpen(Textxyj, true);
+    }
 }
 
 void Formjian::Cmb3_Click()
 {
     const int item = Cmb3->currentIndex();
     if (item >= 0 && item < int(std::size(shankSizes)))
-        Textzj->setText(QString::fromLatin1(shankSizes[item].shankDiameter));
+        fields::setText(Textzj, QString::fromLatin1(shankSizes[item].shankDiameter));
 }
 
 // ---- Bearing check ---------------------------------------------------------------------

@@ -14,7 +14,7 @@ std::optional<double> workingLoad(double force, double boltCount, double distanc
     const double direct = force / boltCount;
     const double torqueShare = distance * force * rmax / double(sumri2);
     const double underRoot = std::pow(direct, 2) + std::pow(torqueShare, 2)
-            + 2 * direct * torqueShare * std::cos(alphaMin);
+            + 2 * direct * torqueShare * std::cos(calc::radians(alphaMin));
     if (!std::isfinite(underRoot) || underRoot < 0.0)
         return std::nullopt;
     return calc::finite(std::sqrt(underRoot));

@@ -10,7 +10,7 @@
 namespace shear {
 
 // Working load of the most loaded bolt: the direct share Fs1 = F/Z and the torque share of the
-// farthest bolt Fs2 = L·F·rmax/Σri², at the smallest angle αmin between them (radians):
+// farthest bolt Fs2 = L·F·rmax/Σri², at the smallest angle αmin between them (degrees):
 // Fs = √(Fs1² + Fs2² + 2·Fs1·Fs2·cos αmin). Σri² is single precision. Empty on a fault.
 std::optional<double> workingLoad(double force, double boltCount, double distance, double rmax,
                                   double alphaMin, float sumri2);

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTabWidget>
 
 using namespace figures;
@@ -190,6 +191,21 @@ void Formjin2::Form_Load()
     Cmb2->setFocus();
 }
 
+void Formjin2::showEvent(QShowEvent *event)
+{
+    Screen::showEvent(event);
+    if (!event->spontaneous())
+        Form_Activate();
+}
+
+// Coming forward again after the way back, Fo may have changed: d1 is sized for the Fo that
+// stands now, or the bolt would be chosen for a tension it no longer carries.
+void Formjin2::Form_Activate()
+{
+    if (!Textxy->text().isEmpty())
+        Textxy_Change();
+}
+
 // Back to the analysis: this screen is only hidden and keeps everything typed in it.
 void Formjin2::Command1_Click()
 {
@@ -342,12 +358,12 @@ void Formjin2::Command3_Click()
         return;
     }
     setLabelText(Label9, "不符合要求,底座受压边会被压坏");
-    Textyyjy->clear();
     if (Textyyjy->isEnabled()) {
+        Textyyjy->clear();
         Textyyjy->setFocus();
         return;
     }
-    // [σp] is fixed by the material: only a larger face helps.
+    // [σp] is fixed by the material and stays: only a larger face helps.
     (Optyuan->isChecked() ? Textyuan : Textjul)->setFocus();
 }
 
@@ -371,7 +387,7 @@ void Formjin2::Command4_Click()
     const std::optional<QString> larger = dialogs().input(
             this, "不符合要求,底座受拉边会开缝\r\n请增大F″(" + current + ")的取值", "提示",
             QPoint(480, 1800));
-    residualField->setText(larger.value_or(QString()));
+    fields::setText(residualField, larger.value_or(QString()));
     screens::show(jin1);
     screens::hide(*this);
     dialogs().message(&jin1, "请重新选取F′值", "提示", DialogService::Icon::Exclamation);

@@ -52,6 +52,7 @@ public:
     QPushButton *Command1, *Command2, *Command6;
 
     void Form_Load();
+    void Form_Activate();
     void Command1_Click();
     void Command6_Click();
     void Cmb2_Click();
@@ -76,6 +77,9 @@ public:
     void HSl3_Change(int value);
     void HSl4_Change(int value);
     void VSl1_Change(int value);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     std::optional<float> facePressure() const;

@@ -52,7 +52,7 @@ calc::Range tensileVariableBearingRange(double tensileStrength)
 
 double rectangleModulus(double length, double width)
 {
-    return std::pow(length, 2) * width / 12;
+    return std::pow(length, 2) * width / 6;
 }
 
 double rectangleArea(double length, double width)
@@ -62,7 +62,7 @@ double rectangleArea(double length, double width)
 
 double circleModulus(double diameter)
 {
-    return std::pow(diameter, 4) * calc::kPi / 64;
+    return std::pow(diameter, 3) * calc::kPi / 32;
 }
 
 double circleArea(double diameter)

@@ -22,8 +22,8 @@ calc::Range yieldVariableBearingRange(double yieldPoint);
 calc::Range tensileBearingRange(double tensileStrength);
 calc::Range tensileVariableBearingRange(double tensileStrength);
 
-// The joint face: section modulus W = B·L²/12 and area A = L·B of a rectangle (the divisor is
-// 12 as the procedure has it), W = D⁴·π/64 and A = D²·π/4 of a circle.
+// The joint face tips across its length L: its section modulus (mm³) and area are
+// W = B·L²/6 and A = L·B for a B × L rectangle, W = π·D³/32 and A = π·D²/4 for a circle.
 double rectangleModulus(double length, double width);
 double rectangleArea(double length, double width);
 double circleModulus(double diameter);

@@ -100,6 +100,9 @@ void TestTypicalRoad::wholeRoad()
     QVERIFY(!jin1.Command5->isEnabled());
     ui::click(jin1.Command4);
     QCOMPARE(jin1.Textfo->text(), "26470.5882352941");
+    // Long results are read from their first digit.
+    for (QLineEdit *result : {jin1.Textfpp, jin1.Textfp, jin1.Textgzf, jin1.Textfo})
+        QVERIFY2(ui::showsBeginning(result), qPrintable(result->objectName()));
     ui::click(jin1.Command5);
 
     // ---- 紧螺栓设计 ---------------------------------------------------------------------
@@ -120,10 +123,10 @@ void TestTypicalRoad::wholeRoad()
     ui::type(jin2.Textxj1, "23.752");
 
     ui::click(jin2.Optju);
-    ui::type(jin2.Textjul, "80");
+    ui::type(jin2.Textjul, "40");
     ui::type(jin2.Textjub, "500");
-    QCOMPARE(jin2.Textmlw->text(), "266666.666666667");
-    QCOMPARE(jin2.Textmianji->text(), "40000");
+    QCOMPARE(jin2.Textmlw->text(), "133333.333333333");
+    QCOMPARE(jin2.Textmianji->text(), "20000");
     ui::type(jin2.Textyyjy, "380");
     ui::click(jin2.Command3);
     QCOMPARE(jin2.Label9->text(), "符合要求,底座受压边不会被压坏");
@@ -144,7 +147,7 @@ void TestTypicalRoad::wholeRoad()
     ui::click(jin1.Command5);
     QCOMPARE(ui::visibleScreen(), &jin2);
     QVERIFY(QTest::qWaitForWindowActive(&jin2));
-    QCOMPARE(jin2.Textjul->text(), "80");
+    QCOMPARE(jin2.Textjul->text(), "40");
     ui::click(jin2.Command4);
     QCOMPARE(jin2.Label9->text(), "符合要求,底座受拉边不会开缝");
 
@@ -179,6 +182,7 @@ void TestTypicalRoad::wholeRoad()
     ui::type(song.Textqf, "240");
     ui::type(song.Texts, "1.5");
     QCOMPARE(song.Textd->text(), "4.46031032842427");
+    QVERIFY(ui::showsBeginning(song.Textd));
     ui::choose(song.Cmb3, 5);
     ui::type(song.Textxj1, "4.917");
     fixture.dialogs.fileAnswers.enqueue(dir.filePath("loose.txt"));
@@ -213,12 +217,14 @@ void TestTypicalRoad::wholeRoad()
     ui::type(jian.Textqf, "640");
     QTest::keyClick(jian.Textqf, Qt::Key_Tab);
     QCOMPARE(jian.Textxyq->text(), "256");
-    QCOMPARE(jian.Label18->text(), "(320～400)");
-    ui::type(jian.Textxyj, "320");
+    // Steel hole walls under static load: [σp] is fixed by σs.
+    QCOMPARE(jian.Textxyj->text(), "512");
+    QVERIFY(!jian.Textxyj->isEnabled());
     ui::click(jian.Command3);
     QCOMPARE(jian.Textfs->text(), "7500.");
     ui::click(jian.Command4);
     QCOMPARE(jian.Textd->text(), "6.1075");
+    QVERIFY(ui::showsBeginning(jian.Textd));
     ui::choose(jian.Cmb3, 7);
     QCOMPARE(jian.Textzj->text(), "21");
     ui::click(jian.Command5);

@@ -241,9 +241,10 @@ void TestFormjin1::exactResidualPreload_data()
     QTest::addColumn<QString>("residual");
     QTest::newRow("0") << "0"
                        << "24000";
-    QTest::newRow("90 taken as radians") << "90"
-                                         << "14328.0547971779";
-    QTest::newRow("π/2") << "1.5707963"
+    // αmin is typed in degrees, as its field is labelled.
+    QTest::newRow("30°") << "30"
+                         << "23274.5033139714";
+    QTest::newRow("90°") << "90"
                          << "17888.544011727";
 }
 
@@ -335,13 +336,13 @@ void TestFormjin1::preloadByButtonAndFollowUp()
     // Once Fo exists, F′ follows a new F″ at full precision; F′ taken and Fo stay.
     ui::type(jin1.Textamin, "90");
     ui::click(jin1.Command1);
-    QCOMPARE(jin1.Textfpp->text(), "14328.0547971779");
-    QCOMPARE(jin1.Textfp->text(), "15828.0547971779");
+    QCOMPARE(jin1.Textfpp->text(), "17888.544011727");
+    QCOMPARE(jin1.Textfp->text(), "19388.544011727");
     QCOMPARE(jin1.Textfp1->text(), "25500");
     QCOMPARE(jin1.Textfo->text(), "26470.5882352941");
     // The button takes F″ in single precision.
     ui::click(jin1.Command2);
-    QCOMPARE(jin1.Textfp->text(), "15828.0546875");
+    QCOMPARE(jin1.Textfp->text(), "19388.544921875");
 }
 
 void TestFormjin1::workingLoadNeedsLi()

@@ -35,10 +35,11 @@ void TestGroupCalc::residualPreload_data()
     QTest::addColumn<QString>("residual");
     // Fv = 4000 and Lt = 200 throughout: T = 800000.
     QTest::newRow("shares in line") << 1.2 << 1.0 << 0.15 << 4.0 << 0.0 << 400.0f << "24000";
-    QTest::newRow("αmin typed 90 is radians")
-            << 1.2 << 1.0 << 0.15 << 4.0 << 90.0 << 400.0f << "14328.0547971779";
-    QTest::newRow("αmin of π/2") << 1.2 << 1.0 << 0.15 << 4.0 << 1.5707963 << 400.0f
-                                 << "17888.544011727";
+    // αmin is in degrees: a = 1000, b = 2000, F″ = 8·√(5000000 + 4000000·cos αmin).
+    QTest::newRow("αmin 30°") << 1.2 << 1.0 << 0.15 << 4.0 << 30.0 << 400.0f << "23274.5033139714";
+    QTest::newRow("αmin 90°") << 1.2 << 1.0 << 0.15 << 4.0 << 90.0 << 400.0f << "17888.544011727";
+    QTest::newRow("αmin 180°, shares opposed")
+            << 1.2 << 1.0 << 0.15 << 4.0 << 180.0 << 400.0f << "8000.00000000002";
     QTest::newRow("K empty") << 0.0 << 1.0 << 0.15 << 4.0 << 0.0 << 400.0f << "0";
     QTest::newRow("no bolts") << 1.2 << 1.0 << 0.15 << 0.0 << 0.0 << 400.0f << "-";
     QTest::newRow("no distance confirmed") << 1.2 << 1.0 << 0.15 << 4.0 << 0.0 << 0.0f << "-";

@@ -29,7 +29,7 @@ private slots:
     void shearDiameter();
     void allowableStresses_data();
     void allowableStresses();
-    void lockedBearingStressStaysLocked();
+    void lockedBearingStressOpensForARange();
     void shankDiameter();
     void bearingCheck_data();
     void bearingCheck();
@@ -119,10 +119,13 @@ void TestFormjian::shearLoad_data()
     QTest::addColumn<QString>("load");
     QTest::newRow("in line") << "0"
                              << "7500.";
-    QTest::newRow("opposed") << "3.1415926"
+    // αmin is typed in degrees, as its field is labelled.
+    QTest::newRow("30°") << "30"
+                         << "7273.28";
+    QTest::newRow("90°") << "90"
+                         << "5590.17";
+    QTest::newRow("opposed") << "180"
                              << "2500.";
-    QTest::newRow("90 taken as radians") << "90"
-                                         << "4477.52";
 }
 
 void TestFormjian::shearLoad()
@@ -180,36 +183,43 @@ void TestFormjian::allowableStresses_data()
     QTest::addColumn<QString>("tauRange");
     QTest::addColumn<QString>("bearing");
     QTest::addColumn<QString>("bearingRange");
-    QTest::newRow("static, cast iron") << "640"
-                                       << "800" << false << true << "256"
-                                       << ""
-                                       << "512"
-                                       << "";
+    // Hole walls of steel (or no material chosen) bear by the yield point, of cast iron by
+    // the tensile strength.
     QTest::newRow("static, steel") << "640"
                                    << "800" << false << false << "256"
                                    << ""
-                                   << ""
-                                   << "(320～400)";
-    QTest::newRow("static, steel, no σb yet") << "640"
-                                              << "" << false << false << "256"
-                                              << ""
-                                              << ""
-                                              << "(0～0)";
-    QTest::newRow("variable, cast iron") << "640"
-                                         << "800" << true << true << "100"
-                                         << "(128～182.857)"
-                                         << ""
-                                         << "(358.4～409.6)";
+                                   << "512"
+                                   << "";
+    QTest::newRow("static, cast iron") << "640"
+                                       << "800" << false << true << "256"
+                                       << ""
+                                       << ""
+                                       << "(320～400)";
+    QTest::newRow("static, cast iron, no σb yet") << "640"
+                                                  << "" << false << true << "256"
+                                                  << ""
+                                                  << ""
+                                                  << "(0～0)";
     QTest::newRow("variable, steel") << "640"
                                      << "800" << true << false << "100"
                                      << "(128～182.857)"
                                      << ""
-                                     << "(224～320)";
-    QTest::newRow("variable, class 3.6") << "190"
-                                         << "330" << true << true << "50"
-                                         << "(38～54.286)"
+                                     << "(358.4～409.6)";
+    QTest::newRow("variable, cast iron") << "640"
+                                         << "800" << true << true << "100"
+                                         << "(128～182.857)"
                                          << ""
-                                         << "(106.4～121.6)";
+                                         << "(224～320)";
+    QTest::newRow("variable, class 3.6, steel") << "190"
+                                                << "330" << true << false << "50"
+                                                << "(38～54.286)"
+                                                << ""
+                                                << "(106.4～121.6)";
+    QTest::newRow("variable, class 3.6, cast iron") << "190"
+                                                    << "330" << true << true << "50"
+                                                    << "(38～54.286)"
+                                                    << ""
+                                                    << "(92.4～132)";
 }
 
 void TestFormjian::allowableStresses()
@@ -241,16 +251,16 @@ void TestFormjian::allowableStresses()
     QCOMPARE(jian.Label18->size(), jian.Label18->sizeHint());
 }
 
-void TestFormjian::lockedBearingStressStaysLocked()
+void TestFormjian::lockedBearingStressOpensForARange()
 {
     Formjian &jian = open();
-    ui::click(jian.Opt1);
-    ui::type(jian.Textqf, "640");
+    ui::type(jian.Textqf, "640"); // no material chosen: steel
     QTest::keyClick(jian.Textqf, Qt::Key_Tab);
     QCOMPARE(jian.Textxyj->text(), "512");
     QVERIFY(!jian.Textxyj->isEnabled());
     QCOMPARE(jian.Textxyq->palette().color(QPalette::Base), form::kLockedGrey);
 
+    // Under variable load [σp] is a choice from the range: the locked 512 lies outside it.
     jian.Chk2->setChecked(true);
     jian.Textqf->setFocus();
     QTest::keyClick(jian.Textqf, Qt::Key_Tab);
@@ -258,8 +268,14 @@ void TestFormjian::lockedBearingStressStaysLocked()
     QVERIFY(jian.Textxyq->isEnabled());
     QCOMPARE(jian.Textxyq->text(), "");
     QCOMPARE(jian.Label18->text(), "(358.4～409.6)");
-    QCOMPARE(jian.Textxyj->text(), "512");
-    QVERIFY(!jian.Textxyj->isEnabled());
+    QCOMPARE(jian.Textxyj->text(), "");
+    QVERIFY(jian.Textxyj->isEnabled());
+
+    // What the user then types stays through every later derivation.
+    ui::type(jian.Textxyj, "380");
+    ui::type(jian.Textxyq, "150");
+    QCOMPARE(jian.Textxyj->text(), "380");
+    QVERIFY(jian.Textxyj->isEnabled());
 }
 
 void TestFormjian::shankDiameter()

@@ -25,8 +25,10 @@ void TestShearCalc::workingLoad_data()
     QTest::addColumn<QString>("load"); // as "0.##" writes it; "-" where nothing is written
     // F = 10000, L = 200, rmax = 100 throughout.
     QTest::newRow("shares in line") << 4.0 << 0.0 << 40000.0f << "7500.";
-    QTest::newRow("shares opposed") << 4.0 << 3.1415926 << 40000.0f << "2500.";
-    QTest::newRow("90 taken as radians") << 4.0 << 90.0 << 40000.0f << "4477.52";
+    // αmin in degrees: Fs1 = 2500, Fs2 = 5000.
+    QTest::newRow("αmin 30°") << 4.0 << 30.0 << 40000.0f << "7273.28";
+    QTest::newRow("αmin 90°") << 4.0 << 90.0 << 40000.0f << "5590.17";
+    QTest::newRow("shares opposed") << 4.0 << 180.0 << 40000.0f << "2500.";
     QTest::newRow("no bolts") << 0.0 << 0.0 << 40000.0f << "-";
     QTest::newRow("no distance confirmed") << 4.0 << 0.0 << 0.0f << "-";
     QTest::newRow("infinite angle") << 4.0 << qInf() << 40000.0f << "-";

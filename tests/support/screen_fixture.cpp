@@ -6,9 +6,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 ScreenFixture::ScreenFixture()
 {
@@ -77,6 +82,61 @@ void choose(QComboBox *list, int item)
     view->setCurrentIndex(list->model()->index(item, list->modelColumn()));
     QTest::keyClick(view, Qt::Key_Return);
     QTRY_VERIFY(!view->isVisible());
+}
+
+bool showsBeginning(QLineEdit *field)
+{
+    // A sibling, so that it paints over the same background as the field.
+    QLineEdit probe(field->parentWidget());
+    probe.setFont(field->font());
+    probe.setPalette(field->palette());
+    probe.setEnabled(field->isEnabled());
+    probe.setReadOnly(field->isReadOnly());
+    probe.resize(field->size());
+    probe.setText(field->text());
+    probe.setCursorPosition(0);
+    return field->grab().toImage() == probe.grab().toImage();
+}
+
+namespace {
+
+// Relative luminance of a colour on the sRGB scale.
+double luminance(QColor colour)
+{
+    auto channel = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+            + 0.0722 * channel(colour.blueF());
+}
+
+} // namespace
+
+QColor background(QLineEdit *field)
+{
+    const QImage image = field->grab().toImage();
+    QHash<QRgb, int> counts;
+    const QRect inside = image.rect().adjusted(3, 3, -3, -3);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    return QColor(
+            std::max_element(counts.keyValueBegin(), counts.keyValueEnd(), [](auto a, auto b) {
+                return a.second < b.second;
+            })->first);
+}
+
+double textContrast(QLineEdit *field)
+{
+    const QImage image = field->grab().toImage();
+    const QRect inside = image.rect().adjusted(3, 3, -3, -3);
+    double darkest = 1.0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            darkest = std::min(darkest, luminance(image.pixelColor(x, y)));
+    }
+    return (luminance(background(field)) + 0.05) / (darkest + 0.05);
 }
 
 int visibleScreenCount()

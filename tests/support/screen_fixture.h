@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QColor;
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -55,6 +56,14 @@ void type(QLineEdit *field, const QString &text);
 void click(QWidget *control);
 // Chooses an item of a list the way a user does: opens the list, moves to the item, Enter.
 void choose(QComboBox *list, int item);
+// Whether the field, as it paints, shows its text from the first character at its left edge:
+// it looks exactly like a field of the same kind that shows the beginning of that text.
+bool showsBeginning(QLineEdit *field);
+// The background a field paints: the commonest colour inside its frame.
+QColor background(QLineEdit *field);
+// The contrast ratio of the field's text against its background as painted (1 to 21): its
+// darkest pixel against the background.
+double textContrast(QLineEdit *field);
 // The one top-level screen that is visible, or nullptr when there is none or more than one.
 QWidget *visibleScreen();
 int visibleScreenCount();

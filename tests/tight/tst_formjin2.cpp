@@ -34,6 +34,8 @@ private slots:
     void bearingStressRule();
     void castIronReopensALockedField();
     void faceShapes();
+    void writtenFieldsShowTheirBeginning();
+    void fieldsAreReadable();
     void compressedSide();
     void compressedSideWithFixedBearingStress();
     void leavingSigmaBComesBeforeTheCheck();
@@ -285,7 +287,7 @@ void TestFormjin2::faceShapes()
     QVERIFY(!jin2.Textjul->isEnabled() && !jin2.Textjub->isEnabled());
     QVERIFY(jin2.Textyuan->isEnabled());
     ui::type(jin2.Textyuan, "300");
-    QCOMPARE(jin2.Textmlw->text(), "397607813.4375");
+    QCOMPARE(jin2.Textmlw->text(), "2650718.75625");
     QCOMPARE(jin2.Textmianji->text(), "70685.8335");
 
     ui::click(jin2.Optju);
@@ -293,15 +295,55 @@ void TestFormjin2::faceShapes()
     QVERIFY(!jin2.Textjub->isEnabled() && !jin2.Textyuan->isEnabled());
     QCOMPARE(jin2.Textjub->palette().color(QPalette::Base), form::kLockedGrey);
     QCOMPARE(jin2.Textjub->text(), "200"); // nothing is emptied
-    QCOMPARE(jin2.Textmlw->text(), "397607813.4375");
+    QCOMPARE(jin2.Textmlw->text(), "2650718.75625");
     ui::type(jin2.Textjul, "400");
     QVERIFY(jin2.Textjub->isEnabled());
     QCOMPARE(jin2.Textjub->palette().color(QPalette::Base),
              QApplication::palette().color(QPalette::Base));
-    QCOMPARE(jin2.Textmlw->text(), "397607813.4375"); // L alone recomputes nothing
+    QCOMPARE(jin2.Textmlw->text(), "2650718.75625"); // L alone recomputes nothing
     ui::type(jin2.Textjub, "200");
-    QCOMPARE(jin2.Textmlw->text(), "2666666.66666667");
+    QCOMPARE(jin2.Textmlw->text(), "5333333.33333333");
     QCOMPARE(jin2.Textmianji->text(), "80000");
+}
+
+void TestFormjin2::writtenFieldsShowTheirBeginning()
+{
+    Formjin2 &jin2 = open();
+    Formjin1 &jin1 = screens::formjin1();
+    jin1.Textzhuanju->setText("2000000");
+    ui::type(jin2.Textqf, "640");
+    ui::type(jin2.Texts, "3");
+    enterRectangle(jin2, "400", "200");
+    for (QLineEdit *written : {jin2.Textxy, jin2.textxj, jin2.Textmlw})
+        QVERIFY2(ui::showsBeginning(written), qPrintable(written->objectName()));
+    // What the user types keeps the caret where the typing left it.
+    QCOMPARE(jin2.Textjub->cursorPosition(), 3);
+
+    // The F″ typed into the input box lands on the start screen shown from its first digit,
+    // and so does the F′ that follows it.
+    jin1.Textfo->setText("26470.5882352941");
+    fixture->dialogs.inputAnswers.enqueue(QString("12345.6789012345"));
+    ui::click(jin2.Command4);
+    QCOMPARE(jin1.Textfpp->text(), "12345.6789012345");
+    for (QLineEdit *written : {jin1.Textfpp, jin1.Textfp})
+        QVERIFY2(ui::showsBeginning(written), qPrintable(written->objectName()));
+}
+
+// Every field reads well: dark text on its background, open or locked; the background alone
+// tells a locked field from an open one.
+void TestFormjin2::fieldsAreReadable()
+{
+    Formjin2 &jin2 = open();
+    ui::type(jin2.Textqf, "640");
+    ui::type(jin2.Texts, "3");
+    enterRectangle(jin2, "400", "200");
+    QLineEdit *const open = jin2.Textjul;
+    QLineEdit *const readOnly = jin2.textxj;
+    QLineEdit *const locked = jin2.Textmlw;
+    QVERIFY(!locked->isEnabled() && readOnly->isReadOnly() && open->isEnabled());
+    for (QLineEdit *field : {open, readOnly, locked})
+        QVERIFY2(ui::textContrast(field) >= 4.5, qPrintable(field->objectName()));
+    QVERIFY(ui::background(locked) != ui::background(open));
 }
 
 void TestFormjin2::compressedSide()
@@ -342,9 +384,14 @@ void TestFormjin2::compressedSideWithFixedBearingStress()
     QCOMPARE(jin2.Textyyjy->text(), "0.16");
     ui::click(jin2.Command3);
     QCOMPARE(jin2.Label9->text(), "不符合要求,底座受压边会被压坏");
-    QCOMPARE(jin2.Textyyjy->text(), "");
-    // [σp] is fixed by the material: the user enters a larger face.
+    // [σp] is fixed by the material and kept: the user enters a larger face, which passes.
+    QCOMPARE(jin2.Textyyjy->text(), "0.16");
+    QVERIFY(!jin2.Textyyjy->isEnabled());
     QCOMPARE(QApplication::focusWidget(), jin2.Textjul);
+    ui::type(jin2.Textjul, "800");
+    ui::type(jin2.Textjub, "200"); // p = 4·5000/160000 = 0.125
+    ui::click(jin2.Command3);
+    QCOMPARE(jin2.Label9->text(), "符合要求,底座受压边不会被压坏");
 }
 
 void TestFormjin2::leavingSigmaBComesBeforeTheCheck()
@@ -376,8 +423,12 @@ void TestFormjin2::separatingSideFailsBackToTheAnalysis()
     Formjin1 &jin1 = screens::formjin1();
     enterRectangle(jin2, "400", "200");
     jin1.Textfo->setText("26470.5882352941"); // Fo exists: F′ and Fo follow the new F″
+    jin1.Textzhuanju->setText("2000000");
+    ui::type(jin2.Textqf, "640");
+    ui::type(jin2.Texts, "3");
+    QCOMPARE(jin2.textxj->text(), "14.3310884271929"); // sized for Fo = 26470.5882352941
     fixture->dialogs.inputAnswers.enqueue(QString("8000"));
-    ui::click(jin2.Command4); // σp,min = -0.125
+    ui::click(jin2.Command4); // σp,min = 0.25 − 2000000/5333333.33 = -0.125
     QCOMPARE(jin2.Label9->text(), "");
 
     QCOMPARE(fixture->dialogs.asked.size(), 2);
@@ -399,12 +450,15 @@ void TestFormjin2::separatingSideFailsBackToTheAnalysis()
     QCOMPARE(ui::visibleScreen(), &jin1);
     QTRY_COMPARE(QApplication::focusWidget(), jin1.Textfp1);
 
-    // Forward again: the tight-bolt screen kept everything.
+    // Forward again: the tight-bolt screen kept everything, and d1 follows the new Fo.
     ui::type(jin1.Textfp1, "30000");
+    QCOMPARE(jin1.Textfo->text(), "30970.5882352941");
     ui::click(jin1.Command5);
     QCOMPARE(ui::visibleScreen(), &jin2);
     QCOMPARE(jin2.Textjul->text(), "400");
-    QCOMPARE(jin2.Textmlw->text(), "2666666.66666667");
+    QCOMPARE(jin2.Textmlw->text(), "5333333.33333333");
+    QCOMPARE(jin2.Textxy->text(), "213.333333333333");
+    QCOMPARE(jin2.textxj->text(), "15.5014422472358");
     ui::click(jin2.Command4); // p = 4·8000/80000 = 0.4
     QCOMPARE(jin2.Label9->text(), "符合要求,底座受拉边不会开缝");
 }

@@ -62,11 +62,14 @@ void TestTightCalc::bearingStress()
     QCOMPARE(range(tight::tensileVariableBearingRange(200)), "56～80");
 }
 
+// Section moduli in mm³: B·L²/6 and π·D³/32.
 void TestTightCalc::face()
 {
-    QCOMPARE(numeric::write(tight::rectangleModulus(400, 200)), "2666666.66666667");
+    QCOMPARE(numeric::write(tight::rectangleModulus(400, 200)), "5333333.33333333");
+    QCOMPARE(numeric::write(tight::rectangleModulus(300, 100)), "1500000");
     QCOMPARE(numeric::write(tight::rectangleArea(400, 200)), "80000");
-    QCOMPARE(numeric::write(tight::circleModulus(300)), "397607813.4375");
+    QCOMPARE(numeric::write(tight::circleModulus(300)), "2650718.75625");
+    QCOMPARE(numeric::write(tight::circleModulus(100)), "98174.76875");
     QCOMPARE(numeric::write(tight::circleArea(300)), "70685.8335");
     QCOMPARE(numeric::write(tight::rectangleModulus(0, 200)), "0");
 }
@@ -76,16 +79,30 @@ void TestTightCalc::bearingChecks_data()
     QTest::addColumn<double>("z");
     QTest::addColumn<float>("residual");
     QTest::addColumn<double>("area");
+    QTest::addColumn<double>("modulus");
     QTest::addColumn<double>("moment");
     QTest::addColumn<QString>("maximum");
     QTest::addColumn<QString>("minimum");
-    QTest::newRow("opens") << 4.0 << 5000.0f << 80000.0 << 1000000.0 << "0.625"
-                           << "-0.125";
-    QTest::newRow("stays closed") << 4.0 << 5000.0f << 80000.0 << 500000.0 << "0.4375"
-                                  << "0.0625000000000002";
-    QTest::newRow("no face") << 4.0 << 5000.0f << 0.0 << 500000.0 << "-"
+    const double rectangleA = tight::rectangleArea(400, 200);
+    const double rectangleW = tight::rectangleModulus(400, 200);
+    const double circleA = tight::circleArea(300);
+    const double circleW = tight::circleModulus(300);
+    QTest::newRow("rectangle opens")
+            << 4.0 << 5000.0f << rectangleA << rectangleW << 2000000.0 << "0.625"
+            << "-0.125";
+    QTest::newRow("rectangle stays closed")
+            << 4.0 << 5000.0f << rectangleA << rectangleW << 1000000.0 << "0.4375"
+            << "0.0625";
+    // With π·D⁴/64 in place of the section modulus this joint would seem to stay closed.
+    QTest::newRow("circle opens") << 4.0 << 5000.0f << circleA << circleW << 1000000.0
+                                  << "0.660198284098836"
+                                  << "-0.0943140515777791";
+    QTest::newRow("circle stays closed")
+            << 4.0 << 5000.0f << circleA << circleW << 200000.0 << "0.35839334982819"
+            << "0.207490882692867";
+    QTest::newRow("no face") << 4.0 << 5000.0f << 0.0 << rectangleW << 500000.0 << "-"
                              << "-";
-    QTest::newRow("pressure beyond single") << 1e30 << 1e30f << 1.0 << 0.0 << "-"
+    QTest::newRow("pressure beyond single") << 1e30 << 1e30f << 1.0 << rectangleW << 0.0 << "-"
                                             << "-";
 }
 
@@ -94,10 +111,11 @@ void TestTightCalc::bearingChecks()
     QFETCH(double, z);
     QFETCH(float, residual);
     QFETCH(double, area);
+    QFETCH(double, modulus);
     QFETCH(double, moment);
     QFETCH(QString, maximum);
     QFETCH(QString, minimum);
-    const double w = 2666666.66666667;
+    const double w = modulus;
     const std::optional<float> p = tight::facePressure(z, residual, area);
     QCOMPARE(p ? shown(tight::maximumBearingStress(moment, w, *p)) : "-", maximum);
     QCOMPARE(p ? shown(tight::minimumBearingStress(*p, moment, w)) : "-", minimum);
