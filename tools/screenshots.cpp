@@ -1,4 +1,5 @@
-// Renders every screen of the program, as it is at load, into PNG files for the README.
+// Renders every screen of the program, filled in along a typical road, into PNG files for the
+// README: what a student sees once the numbers are in.
 // Usage: screenshots OUTPUT_FOLDER   (run with QT_QPA_PLATFORM=offscreen for no display)
 
 #include "app/screens.h"
@@ -8,11 +9,127 @@
 #include "tight/formjin2.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <cstdio>
+#include <initializer_list>
+
+namespace {
+
+// The user's moves, made through the controls so that every handler runs as it would.
+void type(QLineEdit *field, const char *text)
+{
+    field->setText(QString::fromUtf8(text));
+}
+
+void choose(QComboBox *list, int item)
+{
+    list->setCurrentIndex(item);
+    emit list->activated(item);
+}
+
+void confirm(QLineEdit *field, QPushButton *button, std::initializer_list<const char *> values)
+{
+    for (const char *value : values) {
+        type(field, value);
+        button->click();
+    }
+}
+
+void fillGroup(Formjin1 &jin1)
+{
+    type(jin1.Textk, "1.2");
+    type(jin1.Textm, "1");
+    type(jin1.Textmc, "0.15");
+    type(jin1.Textz, "4");
+    confirm(jin1.Textri, jin1.Command6, {"100", "100", "100", "100"});
+    jin1.Chkgan->click();
+    jin1.Chk->click();
+    type(jin1.Textf, "5000");
+    type(jin1.Textfv, "4000");
+    type(jin1.Textlt, "200");
+    type(jin1.Textamin, "30");
+    jin1.Command1->click();
+    choose(jin1.Combo1, 0);
+    type(jin1.Textkc, "0.25");
+    type(jin1.Textfh, "8000");
+    jin1.Command2->click();
+    type(jin1.Textfp1, "25000");
+    confirm(jin1.Textli, jin1.Command7, {"200", "200", "50", "50"});
+    type(jin1.Textlmax, "200");
+    type(jin1.Textlfv, "100");
+    type(jin1.Textlfh, "50");
+    jin1.Opty->click();
+    jin1.Command3->click();
+    jin1.Command4->click();
+}
+
+void fillTight(Formjin2 &jin2)
+{
+    choose(jin2.Cmb2, 1);
+    type(jin2.Textdj, "8.8");
+    type(jin2.Textqf, "640");
+    type(jin2.Textqd, "800");
+    jin2.Textqd_LostFocus();
+    type(jin2.Textd, "16");
+    type(jin2.Texts, "3");
+    choose(jin2.Cmb3, 15);
+    type(jin2.Textxj1, "23.752");
+    jin2.Optju->click();
+    type(jin2.Textjul, "400");
+    type(jin2.Textjub, "200");
+    type(jin2.Textyyjy, "380");
+    jin2.Command3->click();
+    jin2.Command4->click();
+    type(jin2.Textccxs, "0.71");
+    type(jin2.Textqkxs, "4.8");
+    type(jin2.Textaqxs, "2.5");
+    jin2.Command5->click();
+}
+
+void fillReamed(Formjian &jian)
+{
+    type(jian.Textf, "10000");
+    type(jian.Textz, "4");
+    type(jian.Textm, "1");
+    jian.Chkgan->click();
+    confirm(jian.Textri, jian.Command6, {"100", "100", "100", "100"});
+    type(jian.Textrmax, "100");
+    type(jian.Textl, "200");
+    type(jian.Textamin, "30");
+    type(jian.Texthmin, "20");
+    jian.Opt2->click();
+    choose(jian.Cmb2, 0);
+    type(jian.Textdj, "8.8");
+    type(jian.Textqd, "800");
+    type(jian.Textqf, "640");
+    jian.Textqf_LostFocus();
+    jian.Command3->click();
+    jian.Command4->click();
+    choose(jian.Cmb3, 7);
+    jian.Command5->click();
+}
+
+void fillLoose(Formsong &song)
+{
+    type(song.Textf, "10000");
+    type(song.Textz, "4");
+    choose(song.Cmb2, 2);
+    type(song.Textdj, "4.6");
+    type(song.Textqf, "240");
+    type(song.Texts, "1.5");
+    choose(song.Cmb3, 5);
+    type(song.Textxj1, "4.917");
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -26,6 +143,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
+    fillGroup(screens::formjin1());
+    fillTight(screens::formjin2());
+    fillReamed(screens::formjian());
+    fillLoose(screens::formsong());
     const struct
     {
         QWidget *screen;
