@@ -231,6 +231,8 @@ QTabWidget *tabStrip(QWidget *parent, const char *name, const QRect &rect, const
 
 QString rangeHint(const QString &lower, const QString &upper)
 {
+    if (lower.isEmpty() || upper.isEmpty())
+        return {};
     return "(" + lower + "～" + upper + ")";
 }
 

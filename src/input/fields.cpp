@@ -14,7 +14,10 @@ template<class Format> bool writeText(QLineEdit *field, std::optional<double> re
 {
     if (!result || !std::isfinite(*result))
         return false;
-    setText(field, format(*result));
+    const QString text = format(*result);
+    if (text.isEmpty())
+        return false;
+    setText(field, text);
     return true;
 }
 

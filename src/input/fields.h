@@ -17,8 +17,8 @@ void setText(QLineEdit *field, const QString &text);
 // The number a field holds, read by the numeric-text rules (0 for empty or other text).
 double value(const QLineEdit *field);
 
-// Writes a result in the default form. An empty or non-finite result is not written: the
-// field keeps its text and false is returned.
+// Writes a result in the default form. An empty or non-finite result, or one whose text would
+// not read back, is not written: the field keeps its text and false is returned.
 bool write(QLineEdit *field, std::optional<double> result);
 // Writes a single-precision result (up to 7 significant digits).
 bool writeSingle(QLineEdit *field, std::optional<double> result);

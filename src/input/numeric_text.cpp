@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -44,18 +43,26 @@ struct Decimal
     int exponent = 0; // of the first digit
 };
 
+// std::to_chars never consults the process locale: a decimal-comma locale changes nothing.
 Decimal toDecimal(double value, int digits)
 {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
-    const std::string text(buf);
+    const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                   std::chars_format::scientific, digits - 1)
+                             .ptr;
+    const std::string text(buf, end);
     const auto e = text.find('e');
     Decimal d;
     for (std::size_t i = 0; i < e; ++i) {
         if (text[i] != '.')
             d.digits += text[i];
     }
-    d.exponent = std::stoi(text.substr(e + 1));
+    int exponent = 0;
+    const char *expText = text.data() + e + 1;
+    if (*expText == '+')
+        ++expText;
+    std::from_chars(expText, text.data() + text.size(), exponent);
+    d.exponent = exponent;
     while (d.digits.size() > 1 && d.digits.back() == '0')
         d.digits.pop_back();
     return d;
@@ -73,9 +80,11 @@ QString writeWithDigits(double value, int digits, int plainExponentLimit)
         out += d.digits[0];
         if (d.digits.size() > 1)
             out += '.' + d.digits.substr(1);
-        char exp[16];
-        std::snprintf(exp, sizeof exp, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
-        out += exp;
+        const int magnitude = std::abs(d.exponent);
+        out += d.exponent < 0 ? "E-" : "E+";
+        if (magnitude < 10)
+            out += '0';
+        out += std::to_string(magnitude);
     } else if (d.exponent < 0) {
         out += "0." + std::string(std::size_t(-d.exponent - 1), '0') + d.digits;
     } else {
@@ -153,14 +162,25 @@ double read(QStringView text)
     return negative ? -value : value;
 }
 
+namespace {
+
+// A text that reads back as overflow (the largest doubles round up past the range at 15
+// digits) is no value a field can hold.
+QString readable(const QString &text)
+{
+    return std::isfinite(read(text)) ? text : QString();
+}
+
+} // namespace
+
 QString write(double value)
 {
-    return writeWithDigits(value, 15, 15);
+    return readable(writeWithDigits(value, 15, 15));
 }
 
 QString writeSingle(float value)
 {
-    return writeWithDigits(double(value), 7, 7);
+    return readable(writeWithDigits(double(value), 7, 7));
 }
 
 QString writeFormatted(double value, int maxDecimals)
@@ -200,7 +220,7 @@ QString writeFormatted(double value, int maxDecimals)
         decimals.pop_back();
     const bool zero = integer == "0" && decimals.empty();
     const std::string out = (value < 0 && !zero ? "-" : "") + integer + '.' + decimals;
-    return QString::fromLatin1(out.c_str());
+    return readable(QString::fromLatin1(out.c_str()));
 }
 
 } // namespace numeric

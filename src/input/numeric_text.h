@@ -14,7 +14,9 @@ double read(QStringView text);
 
 // The default form of a double: up to 15 significant digits, no trailing zeros, "0.5",
 // exponent form ("1E+15", "1E-05") outside 1E-04 <= |x| < 1E+15, "0" for negative zero.
-// Returns an empty string for a value that is not finite: such a value never reaches a field.
+// Every writer returns an empty string for a value that is not finite, or whose text would
+// read back as an overflow (1.7976931348623157E+308 rounds up past the range): such a value
+// never reaches a field. None depends on the process locale.
 QString write(double value);
 
 // The default form of a single-precision value: up to 7 significant digits, exponent form

@@ -243,14 +243,18 @@ void Formjian::Textqf_LostFocus()
     const double yieldPoint = fields::value(Textqf);
     if (!Chk2->isChecked()) {
         // Static load: [τ] is fixed by σs. Its write derives [σp] before the field is locked.
-        fields::write(Textxyq, shear::allowableShear(yieldPoint));
+        if (!fields::write(Textxyq, shear::allowableShear(yieldPoint)))
+            return;
         setOpen(Textxyq, false);
         setLabelText(Label17, QString());
         return;
     }
     const calc::Range range = shear::variableAllowableShear(yieldPoint);
-    setLabelText(Label17,
-                 rangeHint(numeric::write(range.lower), numeric::writeFormatted(range.upper, 3)));
+    const QString hint
+            = rangeHint(numeric::write(range.lower), numeric::writeFormatted(range.upper, 3));
+    if (hint.isEmpty())
+        return;
+    setLabelText(Label17, hint);
     Textxyq->clear();
     setOpen(Textxyq, true);
 }
@@ -265,15 +269,18 @@ void Formjian::Textxyq_Change()
     const bool variableLoad = Chk2->isChecked();
     const bool castIron = Opt1->isChecked();
     if (!castIron && !variableLoad) {
-        fields::write(Textxyj, tight::yieldBearingStress(yieldPoint));
-        setOpen(Textxyj, false);
+        if (fields::write(Textxyj, tight::yieldBearingStress(yieldPoint)))
+            setOpen(Textxyj, false);
         return;
     }
     const calc::Range range = castIron
             ? (variableLoad ? tight::tensileVariableBearingRange(tensileStrength)
                             : tight::tensileBearingRange(tensileStrength))
             : tight::yieldVariableBearingRange(yieldPoint);
-    setLabelText(Label18, rangeHint(range));
+    const QString hint = rangeHint(range);
+    if (hint.isEmpty())
+        return;
+    setLabelText(Label18, hint);
     // A static value locked earlier is no choice from this range: the user types one. A value
     // the user typed stays.
     if (!Textxyj->isEnabled()) {

@@ -280,7 +280,8 @@ void Formjin2::Textqd_LostFocus()
     const double tensileStrength = fields::value(Textqd);
     if (!castIron && !variableLoad) {
         // A steel joint under static load: [σp] is fixed by σs, the user takes it as it is.
-        fields::write(Textyyjy, tight::yieldBearingStress(yieldPoint));
+        if (!fields::write(Textyyjy, tight::yieldBearingStress(yieldPoint)))
+            return;
         setOpen(Textyyjy, false);
         setLabelText(Label24, QString());
         return;
@@ -291,7 +292,10 @@ void Formjin2::Textqd_LostFocus()
             ? (variableLoad ? tight::tensileVariableBearingRange(tensileStrength)
                             : tight::tensileBearingRange(tensileStrength))
             : tight::yieldVariableBearingRange(yieldPoint);
-    setLabelText(Label24, rangeHint(range));
+    const QString hint = rangeHint(range);
+    if (hint.isEmpty())
+        return;
+    setLabelText(Label24, hint);
     Textyyjy->clear();
     setOpen(Textyyjy, true);
 }

@@ -2,8 +2,10 @@
 
 #include <QTest>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
 
 class TestNumericText : public QObject
 {
@@ -20,6 +22,7 @@ private slots:
     void writeSingle();
     void writeFormatted_data();
     void writeFormatted();
+    void decimalCommaLocale();
 };
 
 void TestNumericText::read_data()
@@ -98,6 +101,10 @@ void TestNumericText::write_data()
     QTest::newRow("smallest plain") << 0.0001 << "0.0001";
     QTest::newRow("1E-05") << 1e-5 << "1E-05";
     QTest::newRow("small with digits") << -1.23456789012345e-7 << "-1.23456789012345E-07";
+    QTest::newRow("near the top of the range") << 1.79769313486231e308 << "1.79769313486231E+308";
+    // Rounded to 15 digits it would read back as an overflow: there is no text for it.
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << "";
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << "";
 }
 
 void TestNumericText::write()
@@ -143,6 +150,7 @@ void TestNumericText::writeFormatted_data()
     QTest::newRow("tiny is zero") << -0.001 << 2 << "0.";
     QTest::newRow("negative") << -1.005 << 2 << "-1.01";
     QTest::newRow("large") << 1e20 << 2 << "100000000000000000000.";
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << 2 << "";
 }
 
 void TestNumericText::writeFormatted()
@@ -151,6 +159,25 @@ void TestNumericText::writeFormatted()
     QFETCH(int, decimals);
     QFETCH(QString, text);
     QCOMPARE(numeric::writeFormatted(value, decimals), text);
+}
+
+// The program runs under the user's locale; a decimal comma there must change no text.
+void TestNumericText::decimalCommaLocale()
+{
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
+        QSKIP("no decimal-comma locale on this machine (scripts/test.sh generates de_DE.UTF-8)");
+    const QString write = numeric::write(640.0 / 3);
+    const QString single = numeric::writeSingle(12345.6789f);
+    const QString formatted = numeric::writeFormatted(1280.0 / 7.0, 3);
+    const QString exponent = numeric::write(1.5e300);
+    const double read = numeric::read(u"2.5E-2");
+    std::setlocale(LC_ALL, before.c_str());
+    QCOMPARE(write, "213.333333333333");
+    QCOMPARE(single, "12345.68");
+    QCOMPARE(formatted, "182.857");
+    QCOMPARE(exponent, "1.5E+300");
+    QCOMPARE(read, 0.025);
 }
 
 QTEST_APPLESS_MAIN(TestNumericText)
