@@ -1,9 +1,8 @@
 #include "report_writer.h"
 
 #include "app/dialogs.h"
+#include "report/file_output.h"
 #include "report/report_lines.h"
-
-#include <QSaveFile>
 
 namespace {
 
@@ -26,20 +25,20 @@ void saveReport(QWidget *screen, const QStringList &lines)
     // Encode first: a report that GBK cannot hold is not written at all.
     const report::Encoded encoded = report::encodeGbk(lines);
     if (encoded.unencodableLine > 0) {
+        // A pasted line can be very long: the message quotes its beginning, so it fits the screen.
+        const QString line = lines.at(encoded.unencodableLine - 1);
+        QString quoted = line.left(40);
+        if (quoted.size() < line.size()) {
+            if (quoted.back().isHighSurrogate())
+                quoted.chop(1);
+            quoted += "…";
+        }
         refuse(screen,
                QString("第%1行含有GBK编码无法保存的字符，文件没有保存：\n%2")
                        .arg(encoded.unencodableLine)
-                       .arg(lines.at(encoded.unencodableLine - 1)));
+                       .arg(quoted));
         return;
     }
-
-    // Written beside the target and renamed over it, so that an existing file is either
-    // replaced whole or left as it was.
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encoded.bytes) != encoded.bytes.size()
-        || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        refuse(screen, QString("文件不能保存：%1\n%2").arg(*path, reason));
-    }
+    if (const std::optional<QString> failure = writeFileAtomically(*path, encoded.bytes))
+        refuse(screen, cannotSaveMessage(*path, *failure));
 }

@@ -147,8 +147,7 @@ void TestReportFiles::unwritableFileIsExplained()
     QCOMPARE(fixture->dialogs.asked.size(), 2);
     const auto &message = fixture->dialogs.asked.at(1);
     QCOMPARE(message.kind, ScriptedDialogs::Asked::Message);
-    QVERIFY2(message.text.startsWith("文件不能保存：" + missing + "\n"), qPrintable(message.text));
-    QVERIFY(message.text.size() > QString("文件不能保存：" + missing + "\n").size());
+    QCOMPARE(message.text, "文件不能保存：" + missing + "\n文件夹不存在，请选择一个已有的文件夹。");
     QCOMPARE(message.icon, DialogService::Icon::Stop);
     QVERIFY(!QFile::exists(missing));
 
@@ -156,7 +155,8 @@ void TestReportFiles::unwritableFileIsExplained()
     QVERIFY(QDir(dir->path()).mkdir("taken.txt"));
     fixture->dialogs.fileAnswers.enqueue(path("taken.txt"));
     ui::click(song.Command7);
-    QVERIFY(fixture->dialogs.asked.last().text.startsWith("文件不能保存："));
+    QCOMPARE(fixture->dialogs.asked.last().text,
+             "文件不能保存：" + path("taken.txt") + "\n这个名字是一个文件夹，请换一个文件名。");
     QCOMPARE(song.Textf->text(), "10000");
     QCOMPARE(song.Textxj1->text(), "4.917");
 }
@@ -178,6 +178,15 @@ void TestReportFiles::unencodableTextWritesNothing()
     QCOMPARE(message.kind, ScriptedDialogs::Asked::Message);
     QVERIFY2(message.text.contains("第6行") && message.text.contains("螺栓性能等级为4.6😀"),
              qPrintable(message.text));
+
+    // A long paste is quoted by its first 40 characters, so the message fits the screen.
+    song.Textdj->setText("😀" + QString(40000, u'8'));
+    fixture->dialogs.fileAnswers.enqueue(path("cs.txt"));
+    ui::click(song.Command7);
+    QCOMPARE(fixture->dialogs.asked.last().text,
+             "第6行含有GBK编码无法保存的字符，文件没有保存：\n螺栓性能等级为😀" + QString(31, u'8')
+                     + "…");
+    QCOMPARE(read(path("cs.txt")), QByteArray("earlier report\r\n"));
 }
 
 void TestReportFiles::tightReport()
