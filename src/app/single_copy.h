@@ -4,18 +4,25 @@
 #include <QString>
 
 // Knows whether another copy of the program is running for this user. The running copy holds
-// a lock file in the user's runtime folder; a copy that crashed leaves a lock whose process
-// is gone, and the next start takes it over.
+// a lock file in a folder only the user can write; a copy that crashed leaves a lock whose
+// process is gone, and the next start takes it over.
 class SingleCopyGuard
 {
 public:
     explicit SingleCopyGuard(const QString &lockPath = defaultLockPath());
 
-    // True when this is the only running copy; it then holds the lock until it ends.
+    // False only when a live copy of this program holds the lock. A lock that cannot be judged
+    // (empty, garbled, unreadable, owned by someone else, or no room for it) is taken over, or
+    // else ignored with a note on standard error: it never keeps the user out.
     bool acquire();
 
+    // In the user's runtime folder when it is private to the user, otherwise in a folder of
+    // the program's own under the user's home; never in a folder others can write.
     static QString defaultLockPath();
 
 private:
+    bool heldByALiveCopy() const;
+
     QLockFile m_lock;
+    bool m_ignored = false;
 };

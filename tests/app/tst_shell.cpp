@@ -38,6 +38,9 @@ private slots:
     void startShowsTheStartScreen();
     void secondCopyIsRefused();
     void crashedCopyDoesNotBlock();
+    void unjudgeableLockDoesNotBlock_data();
+    void unjudgeableLockDoesNotBlock();
+    void lockFolderIsPrivate();
     void screensHaveTitleAndClientArea_data();
     void screensHaveTitleAndClientArea();
     void navigationControls_data();
@@ -132,6 +135,56 @@ void TestShell::crashedCopyDoesNotBlock()
 
     QVERIFY(start());
     QVERIFY(fixture->dialogs.asked.isEmpty());
+}
+
+void TestShell::unjudgeableLockDoesNotBlock_data()
+{
+    QTest::addColumn<QByteArray>("content"); // of the lock file found at start
+    QTest::addColumn<bool>("folderMissing");
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("garbled") << QByteArray("\xff\xfe garbage\n\n") << false;
+    QTest::newRow("another program's live process") << QByteArray::number(qint64(getppid()))
+                    + "\nsomething-else\n\n" << false;
+    // The folder cannot take a lock at all (full, or gone): the program starts unguarded.
+    QTest::newRow("no room for a lock") << QByteArray() << true;
+}
+
+void TestShell::unjudgeableLockDoesNotBlock()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, folderMissing);
+    const QString path = folderMissing ? lockDir->filePath("gone/boltdesign.lock")
+                                       : lockDir->filePath("boltdesign.lock");
+    if (!folderMissing) {
+        QFile lock(path);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(content);
+    }
+    SingleCopyGuard atStart(path);
+    QVERIFY(startProgram(atStart));
+    QVERIFY(fixture->dialogs.asked.isEmpty());
+    QVERIFY(screens::formjin1().isVisible());
+}
+
+void TestShell::lockFolderIsPrivate()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray oldHome = qgetenv("HOME");
+    QTemporaryDir home, privateRuntime; // made for the owner alone
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", privateRuntime.path().toUtf8());
+    QCOMPARE(SingleCopyGuard::defaultLockPath(), privateRuntime.path() + "/boltdesign.lock");
+    // A runtime folder that others may write, or none: a closed folder under the home.
+    for (const char *shared : {"/tmp", ""}) {
+        qputenv("XDG_RUNTIME_DIR", shared);
+        const QString path = SingleCopyGuard::defaultLockPath();
+        QCOMPARE(path, home.path() + "/.cache/boltdesign/boltdesign.lock");
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QVERIFY(!(QFileInfo(QFileInfo(path).path()).permissions() & others));
+    }
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    qputenv("HOME", oldHome);
 }
 
 void TestShell::screensHaveTitleAndClientArea_data()
