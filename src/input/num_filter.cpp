@@ -9,6 +9,32 @@
 
 namespace {
 
+// A Chinese input method in its usual full-width mode types "３" and "。": they count as the
+// digits and the point a student means.
+QChar halfWidth(QChar c)
+{
+    if (c >= QChar(0xFF10) && c <= QChar(0xFF19))
+        return QChar(u'0' + (c.unicode() - 0xFF10));
+    if (c == QChar(0x3002) || c == QChar(0xFF0E))
+        return u'.';
+    return c;
+}
+
+// The characters of a text as the filter lets them through one by one, each judged against
+// the field's text with the ones before it already typed.
+QString filtered(QString text, const QString &typed)
+{
+    QString taken;
+    for (QChar c : typed) {
+        c = halfWidth(c);
+        if (numFilter(text, qint16(c.unicode())) == FieldState::Editable) {
+            text += c;
+            taken += c;
+        }
+    }
+    return taken;
+}
+
 // Runs the filter on every character key and every committed input-method text of its
 // field, before the field handles the event.
 class KeyPressHandler : public QObject
@@ -25,12 +51,25 @@ protected:
         if (watched != m_field)
             return false;
         if (event->type() == QEvent::KeyPress) {
-            if (auto code = characterCode(*static_cast<QKeyEvent *>(event)))
+            auto *key = static_cast<QKeyEvent *>(event);
+            const QString text = key->text();
+            if (text.size() == 1 && halfWidth(text.at(0)) != text.at(0)) {
+                // A full-width digit or point goes in as its half-width twin.
+                const QString taken = filtered(m_field->text(), text);
+                m_field->setReadOnly(false);
+                m_field->insert(taken);
+                return true;
+            }
+            if (auto code = characterCode(*key))
                 NumFilter(m_field, *code);
         } else if (event->type() == QEvent::InputMethod) {
-            const QString commit = static_cast<QInputMethodEvent *>(event)->commitString();
-            if (!commit.isEmpty())
-                NumFilter(m_field, qint16(commit.at(0).unicode()));
+            // A commit is typed character by character: only what the filter takes goes in.
+            auto *input = static_cast<QInputMethodEvent *>(event);
+            if (!input->commitString().isEmpty()) {
+                input->setCommitString(filtered(m_field->text(), input->commitString()),
+                                       input->replacementStart(), input->replacementLength());
+                m_field->setReadOnly(false);
+            }
         }
         return false;
     }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,6 +34,9 @@ private slots:
     void copyWorksWhileReadOnly();
     void pasteKeysAreRefused();
     void contextMenuPasteIsUnfiltered();
+    void fullWidthKeys();
+    void inputMethodCommits_data();
+    void inputMethodCommits();
 
 private:
     std::unique_ptr<QLineEdit> field;
@@ -238,6 +242,52 @@ void TestNumFilter::contextMenuPasteIsUnfiltered()
     QVERIFY(paste && paste->isEnabled());
     paste->trigger();
     QCOMPARE(field->text(), "78abc");
+}
+
+// Keys that type full-width characters count as their half-width twins; a second point stays
+// refused.
+void TestNumFilter::fullWidthKeys()
+{
+    for (QChar c : QString("１２。５．")) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field.get(), &key);
+    }
+    QCOMPARE(field->text(), "12.5");
+}
+
+void TestNumFilter::inputMethodCommits_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a number with text around it") << ""
+                                                  << "1.2.3e5五"
+                                                  << "1.235";
+    QTest::newRow("full-width, as a Chinese input method commits") << ""
+                                                                   << "３。５"
+                                                                   << "3.5";
+    QTest::newRow("a point where one stands") << "2."
+                                              << "。5"
+                                              << "2.5";
+    QTest::newRow("nothing to take") << "7"
+                                     << "五"
+                                     << "7";
+}
+
+// A commit of an input method goes in as its characters typed one by one through the filter.
+void TestNumFilter::inputMethodCommits()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, commit);
+    QFETCH(QString, text);
+    QTest::keyClicks(field.get(), before);
+    QTest::keyClick(field.get(), Qt::Key_A); // refused: read-only until the next character
+    QInputMethodEvent preedit("wu", {});
+    QApplication::sendEvent(field.get(), &preedit);
+    QInputMethodEvent event;
+    event.setCommitString(commit);
+    QApplication::sendEvent(field.get(), &event);
+    QCOMPARE(field->text(), text);
 }
 
 QTEST_MAIN(TestNumFilter)
