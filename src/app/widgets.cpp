@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -97,6 +98,18 @@ protected:
         const int key = static_cast<QKeyEvent *>(event)->key();
         return key == Qt::Key_Return || key == Qt::Key_Enter;
     }
+};
+
+// A drop-down list that chooses only when the user picks an item from its opened list, or moves
+// through it with the arrow keys while it has the focus. A wheel turned over it passes to the
+// form, as it would over a list that does not have the focus.
+class ListBox : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void wheelEvent(QWheelEvent *event) override { event->ignore(); }
 };
 
 } // namespace
@@ -203,11 +216,15 @@ QRadioButton *option(QWidget *parent, const char *name, const QString &caption, 
 QComboBox *list(QWidget *parent, const char *name, const QRect &rect, const QStringList &items,
                 const QString &initialText)
 {
-    auto *combo = place(new QComboBox(parent), name, rect, windowFont());
+    auto *combo = place(new ListBox(parent), name, rect, windowFont());
     combo->addItems(items);
     if (!initialText.isNull()) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        // The text part only shows text: no completion, and leaving it with an item's text
+        // (typed or pasted) chooses nothing, as Enter does not.
+        combo->setCompleter(nullptr);
+        QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
         combo->lineEdit()->installEventFilter(new EnterEater(combo));
     }
     combo->setCurrentIndex(-1);
@@ -225,6 +242,8 @@ QTabWidget *tabStrip(QWidget *parent, const char *name, const QRect &rect, const
             QStringLiteral("QTabBar::tab { height: %1px; padding: 0 8px; }").arg(twips(295) - 2));
     for (const QString &tab : tabs)
         strip->addTab(new QWidget, tab);
+    // A click on a tab takes the focus, as on any tab strip: the field left behind finishes.
+    strip->tabBar()->setFocusPolicy(Qt::StrongFocus);
     strip->setCurrentIndex(current);
     return strip;
 }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -31,6 +32,7 @@ private slots:
     void exactResidualPreload();
     void exactWayNeedsDistances();
     void roughWay();
+    void listsChooseOnlyWhenPicked();
     void gasketSetsStiffness();
     void preloadByButtonAndFollowUp();
     void workingLoadNeedsLi();
@@ -300,6 +302,40 @@ void TestFormjin1::roughWay()
     // The exact way stays closed: the button cannot be pressed.
     ui::click(jin1.Command1);
     QCOMPARE(jin1.Textfpp->text(), "");
+}
+
+// A list chooses only when an item is picked from its opened list or reached with the arrow
+// keys: an item's text typed or pasted into its text part, or a wheel turned over it, chooses
+// nothing.
+void TestFormjin1::listsChooseOnlyWhenPicked()
+{
+    Formjin1 &jin1 = show();
+    ui::type(jin1.Textkc, "0.25");
+    for (QComboBox *list : {jin1.Cmb, jin1.Combo1}) {
+        list->lineEdit()->setFocus();
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), "F"); // completion would offer "F不变化"
+        list->lineEdit()->selectAll();
+        list->lineEdit()->insert(list->itemText(2)); // pasted
+        QTest::keyClick(list->lineEdit(), Qt::Key_Tab);
+        QVERIFY(!list->hasFocus());
+        QCOMPARE(list->currentIndex(), -1);
+    }
+    QVERIFY(jin1.Command1->isEnabled());
+    QCOMPARE(jin1.Textkc->text(), "0.25");
+
+    jin1.Textk->setFocus();
+    QWheelEvent wheel(QPointF(5, 5), jin1.Cmb->mapToGlobal(QPointF(5, 5)), {}, {0, -120},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(jin1.Cmb, &wheel);
+    QCOMPARE(jin1.Cmb->currentIndex(), -1);
+    QVERIFY(jin1.Command1->isEnabled());
+
+    // The arrow keys, with the focus on the list, do choose.
+    jin1.Combo1->setFocus();
+    QTest::keyClick(jin1.Combo1, Qt::Key_Down);
+    QCOMPARE(jin1.Combo1->currentIndex(), 0);
+    QCOMPARE(jin1.Label8->text(), "选择相对刚度系数Kc(0.2～0.3)");
 }
 
 void TestFormjin1::gasketSetsStiffness()

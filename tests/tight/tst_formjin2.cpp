@@ -38,6 +38,7 @@ private slots:
     void fieldsAreReadable();
     void compressedSide();
     void compressedSideWithFixedBearingStress();
+    void clickingATabFinishesSigmaB();
     void leavingSigmaBComesBeforeTheCheck();
     void separatingSidePasses();
     void separatingSideFailsBackToTheAnalysis();
@@ -392,6 +393,18 @@ void TestFormjin2::compressedSideWithFixedBearingStress()
     ui::type(jin2.Textjub, "200"); // p = 4·5000/160000 = 0.125
     ui::click(jin2.Command3);
     QCOMPARE(jin2.Label9->text(), "符合要求,底座受压边不会被压坏");
+}
+
+void TestFormjin2::clickingATabFinishesSigmaB()
+{
+    Formjin2 &jin2 = open();
+    ui::type(jin2.Textqf, "640");
+    ui::type(jin2.Textqd, "800");
+    QTabBar *tabs = jin2.SSTab1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QCOMPARE(jin2.SSTab1->currentIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), tabs);
+    QCOMPARE(jin2.Textyyjy->text(), "512");
 }
 
 void TestFormjin2::leavingSigmaBComesBeforeTheCheck()
