@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("boltdesign"));
 
+    installChineseTranslations();
     QtDialogs qtDialogs;
     setDialogs(&qtDialogs);
 

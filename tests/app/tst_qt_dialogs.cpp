@@ -1,4 +1,5 @@
 #include "app/qt_dialogs.h"
+#include "app/startup.h"
 #include "app/widgets.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ private slots:
     void inputBoxTakesANumber();
     void inputBoxCancelled();
     void saveDialog();
+    void chineseTranslations();
 
 private:
     // Runs `act` on the modal dialog as soon as it is open.
@@ -137,6 +139,24 @@ void TestQtDialogs::saveDialog()
     QCOMPARE(filters, QStringList({"text(*.txt)", "所有文件 (*)"}));
     QCOMPARE(suffix, "txt");
     QVERIFY(proposed.endsWith("/cs.txt"));
+}
+
+// Qt's own words come in Chinese once its translations are loaded.
+void TestQtDialogs::chineseTranslations()
+{
+    QVERIFY(installChineseTranslations());
+    QString ok, cancel;
+    whenOpen([&](QWidget *modal) {
+        auto *box = qobject_cast<QInputDialog *>(modal);
+        QVERIFY(box);
+        const auto buttons = box->findChild<QDialogButtonBox *>();
+        ok = buttons->button(QDialogButtonBox::Ok)->text();
+        cancel = buttons->button(QDialogButtonBox::Cancel)->text();
+        box->reject();
+    });
+    dialogs.input(nullptr, "请增大F″(5000)的取值", "提示", QPoint(480, 1800));
+    QCOMPARE(ok, "确定");
+    QVERIFY2(cancel.startsWith("取消"), qPrintable(cancel));
 }
 
 QTEST_MAIN(TestQtDialogs)
