@@ -457,6 +457,10 @@ void TestFormjin1::badInputNeverShowsInfinity()
     jin1.Textfv->setText("1e308");
     ui::type(jin1.Textlt, "10"); // "1" still fits a double, "10" does not
     QCOMPARE(jin1.Textt->text(), "1E+308");
+    // The largest double has no 15-digit text that reads back: T keeps its last value.
+    jin1.Textfv->setText("1.7976931348623157e308");
+    ui::type(jin1.Textlt, "1");
+    QCOMPARE(jin1.Textt->text(), "1E+308");
     jin1.Textlfv->setText("1e400");
     QCOMPARE(jin1.Textmv->text(), "");
     jin1.Textz->setText("1e-320");

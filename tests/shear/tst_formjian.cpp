@@ -30,6 +30,7 @@ private slots:
     void allowableStresses_data();
     void allowableStresses();
     void lockedBearingStressOpensForARange();
+    void strengthBeyondTheRange();
     void shankDiameter();
     void bearingCheck_data();
     void bearingCheck();
@@ -276,6 +277,34 @@ void TestFormjian::lockedBearingStressOpensForARange()
     ui::type(jian.Textxyq, "150");
     QCOMPARE(jian.Textxyj->text(), "380");
     QVERIFY(jian.Textxyj->isEnabled());
+}
+
+// A σs beyond the double range (pasted) has no [τ] and no range: nothing changes, and no hint
+// ever reads "(～)".
+void TestFormjian::strengthBeyondTheRange()
+{
+    Formjian &jian = open();
+    for (bool variableLoad : {false, true}) {
+        jian.Chk2->setChecked(variableLoad);
+        jian.Textqf->setFocus();
+        jian.Textqf->setText("1e999");
+        QTest::keyClick(jian.Textqf, Qt::Key_Tab);
+        QCOMPARE(jian.Textxyq->text(), "");
+        QVERIFY(jian.Textxyq->isEnabled());
+        QCOMPARE(jian.Label17->text(), "");
+    }
+    jian.Chk2->setChecked(false);
+    ui::type(jian.Textqf, "640");
+    QTest::keyClick(jian.Textqf, Qt::Key_Tab);
+    QCOMPARE(jian.Textxyq->text(), "256");
+    // [σp] from a σb beyond the range keeps the hint it had.
+    ui::click(jian.Opt1);
+    jian.Textqd->setText("1e999");
+    jian.Chk2->setChecked(true);
+    jian.Textqf->setFocus();
+    QTest::keyClick(jian.Textqf, Qt::Key_Tab);
+    QCOMPARE(jian.Label17->text(), "(128～182.857)");
+    QCOMPARE(jian.Label18->text(), "");
 }
 
 void TestFormjian::shankDiameter()
