@@ -4,9 +4,14 @@
 #include "support/screen_fixture.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
@@ -14,12 +19,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <memory>
 #include <random>
 
 // Long random runs of the user's own actions on whatever screen is shown: characters of
-// every kind, pasted text, editing keys, clicks on every button, list and option, focus
-// moves, scroll bars, tabs and the moves between screens. After every action exactly one
-// screen is shown and every result field holds a number in a form the program writes.
+// every kind, input-method commits, pasted text, editing keys, context menus, clicks on every
+// button, list (opened or by key) and option, focus moves, scroll bars, tabs, close requests
+// and the moves between screens. After every action exactly one screen is shown, every result
+// field holds a number in a form the program writes, and no label shows an empty range, inf
+// or nan. Progress is printed every 5000 actions.
 //
 // The seed is printed; a failing run is replayed with
 //   BOLTDESIGN_SEED=<seed> BUILD/tests/tst_monkey   (BUILD: build/test or build/sanitize)
@@ -78,6 +87,13 @@ QString TestMonkey::checkResults(QWidget *screen)
         if (!form.match(text).hasMatch())
             return name + " shows " + text;
     }
+    // Labels are written by the program alone.
+    static const QRegularExpression badLabel("inf|nan|\\(～|～\\)",
+                                             QRegularExpression::CaseInsensitiveOption);
+    for (const QLabel *label : screen->findChildren<QLabel *>()) {
+        if (badLabel.match(label->text()).hasMatch())
+            return label->objectName() + " shows " + label->text();
+    }
     return {};
 }
 
@@ -101,7 +117,7 @@ void TestMonkey::act(QWidget *screen, QTemporaryDir &dir, ScriptedDialogs &dialo
     static const char *pasted[]
             = {"abc", "1e400", "-5", "1E308", "0.1", "  7", "", "1.2.3", "99999999999999999999",
                "nan", "五",    "😀"};
-    switch (below(12)) {
+    switch (below(17)) {
     case 0:
     case 1:
     case 2:
@@ -187,6 +203,53 @@ void TestMonkey::act(QWidget *screen, QTemporaryDir &dir, ScriptedDialogs &dialo
         }
         break;
     }
+    case 12: { // a commit of an input method, full-width as a Chinese one types
+        QLineEdit *field = pick(usable<QLineEdit>(screen));
+        // An input method serves only a field that takes text.
+        if (!field || !field->testAttribute(Qt::WA_InputMethodEnabled))
+            break;
+        field->setFocus();
+        static const char *commits[] = {"３", "。", "１.５", "1.2.3e5五", "五", "．０", "12"};
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8(commits[below(7)]));
+        QApplication::sendEvent(field, &commit);
+        break;
+    }
+    case 13: { // a list item picked from the opened list
+        QComboBox *list = pick(usable<QComboBox>(screen));
+        if (list && list->count() > 0)
+            ui::choose(list, below(list->count()));
+        break;
+    }
+    case 14: { // an action of a field's context menu
+        QLineEdit *field = pick(usable<QLineEdit>(screen));
+        if (!field)
+            break;
+        std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+        QList<QAction *> actions;
+        for (QAction *action : menu->actions()) {
+            if (action->isEnabled() && !action->isSeparator())
+                actions << action;
+        }
+        if (QAction *action = pick(actions)) {
+            QApplication::clipboard()->setText(QString::fromUtf8(pasted[below(12)]));
+            action->trigger();
+        }
+        break;
+    }
+    case 15: // a request to close the window, from its title bar or the window manager
+        screen->close();
+        break;
+    case 16: { // over to a design screen, so that every screen gets its share
+        QList<QAbstractButton *> ways;
+        for (const char *name : {"Optsong", "Optjiao", "Command5"}) {
+            if (auto *way = screen->findChild<QAbstractButton *>(name); way && way->isEnabled())
+                ways << way;
+        }
+        if (screen->objectName() == "Formjin1" && !ways.isEmpty())
+            ui::click(pick(ways));
+        break;
+    }
     }
 }
 
@@ -205,6 +268,7 @@ void TestMonkey::randomActions()
     SingleCopyGuard guard(dir.filePath("lock"));
     QVERIFY(startProgram(guard));
     int restarts = 0;
+    QMap<QString, int> visits; // actions on each screen
     for (int event = 0; event < events; ++event) {
         if (fixture.programEnded) {
             screens::unloadAll();
@@ -217,6 +281,11 @@ void TestMonkey::randomActions()
                  qPrintable(QString("event %1: %2 screens shown")
                                     .arg(event)
                                     .arg(ui::visibleScreenCount())));
+        // Straight to standard error: Qt Test stops printing messages after a few thousand.
+        if (event > 0 && event % 5000 == 0)
+            std::fprintf(stderr, "tst_monkey: %d of %d actions, on %s\n", event, events,
+                         qPrintable(screen->objectName()));
+        ++visits[screen->objectName()];
         act(screen, dir, fixture.dialogs);
         if (event % 200 == 0)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -231,8 +300,12 @@ void TestMonkey::randomActions()
         QVERIFY2(bad.isEmpty(), qPrintable(QString("event %1: %2").arg(event).arg(bad)));
         QVERIFY2(fixture.unexpectedModal.isEmpty(), qPrintable(fixture.unexpectedModal));
     }
-    qInfo("%d actions, %d restarts after 结束, %d dialogs answered", events, restarts,
-          int(fixture.dialogs.asked.size()));
+    std::fprintf(stderr,
+                 "tst_monkey: %d actions (Formjin1 %d, Formjin2 %d, Formjian %d, Formsong %d), "
+                 "%d restarts after 结束, %d dialogs answered\n",
+                 events, visits.value("Formjin1"), visits.value("Formjin2"),
+                 visits.value("Formjian"), visits.value("Formsong"), restarts,
+                 int(fixture.dialogs.asked.size()));
 }
 
 QTEST_MAIN(TestMonkey)
