@@ -32,7 +32,7 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DBOLTDESIGN_SANITIZE=ON
 
-echo "== fuzzing numeric text and the key filter (${FUZZ_SECONDS:=30} s)"
+echo "== fuzzing numeric text, the key filter, range hints, series and GBK lines (${FUZZ_SECONDS:=30} s)"
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DBOLTDESIGN_FUZZ=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/fuzz -j2 --target fuzz_numeric

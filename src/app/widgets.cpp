@@ -1,6 +1,5 @@
 #include "widgets.h"
 
-#include "input/numeric_text.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -246,18 +245,6 @@ QTabWidget *tabStrip(QWidget *parent, const char *name, const QRect &rect, const
     strip->tabBar()->setFocusPolicy(Qt::StrongFocus);
     strip->setCurrentIndex(current);
     return strip;
-}
-
-QString rangeHint(const QString &lower, const QString &upper)
-{
-    if (lower.isEmpty() || upper.isEmpty())
-        return {};
-    return "(" + lower + "～" + upper + ")";
-}
-
-QString rangeHint(const calc::Range &range)
-{
-    return rangeHint(numeric::write(range.lower), numeric::write(range.upper));
 }
 
 QStringList threadSizes()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "input/calc_support.h"
-
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -65,12 +63,6 @@ QRadioButton *option(QWidget *parent, const char *name, const QString &caption, 
 // part that shows it; typing there changes nothing.
 QComboBox *list(QWidget *parent, const char *name, const QRect &rect, const QStringList &items,
                 const QString &initialText = {});
-
-// The hint beside a field whose value the user chooses within a range: "(358.4～409.6)".
-// Empty when an end has no text (a value beyond what a field can show): no hint is shown then.
-QString rangeHint(const QString &lower, const QString &upper);
-// The same with both ends in the default form of a number.
-QString rangeHint(const calc::Range &range);
 
 // A tab strip with these tabs, the one at `current` in front. The controls of a tab are
 // positioned in the strip itself (figures::placeOnTab).

@@ -8,6 +8,7 @@
 #include "group/formjin1.h"
 #include "input/fields.h"
 #include "input/num_filter.h"
+#include "input/range_hint.h"
 #include "input/numeric_text.h"
 #include "report/report_lines.h"
 #include "report/report_writer.h"

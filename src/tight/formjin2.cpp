@@ -10,6 +10,7 @@
 #include "input/calc_support.h"
 #include "input/fields.h"
 #include "input/num_filter.h"
+#include "input/range_hint.h"
 #include "input/numeric_text.h"
 #include "report/report_lines.h"
 #include "report/report_writer.h"
