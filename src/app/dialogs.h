@@ -31,6 +31,8 @@ public:
     virtual std::optional<QString> input(QWidget *parent, const QString &prompt,
                                          const QString &title, QPoint screenPosTwips)
             = 0;
+    // An Open dialog showing files of these types; the chosen path, empty on Cancel.
+    virtual std::optional<QString> openFileName(QWidget *parent, const QList<FileType> &types) = 0;
     // A Save As dialog proposing `fileName`; the chosen path, empty on Cancel. A name typed
     // without an extension gets `defaultSuffix`.
     virtual std::optional<QString> saveFileName(QWidget *parent, const QString &fileName,

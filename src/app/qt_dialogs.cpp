@@ -33,6 +33,39 @@ std::optional<QString> QtDialogs::input(QWidget *parent, const QString &prompt,
     return dialog.textValue();
 }
 
+namespace {
+
+// A description that already shows its pattern in parentheses ("text(*.txt)") is a complete
+// Qt filter as it stands.
+QStringList nameFilters(const QList<DialogService::FileType> &types)
+{
+    QStringList filters;
+    for (const DialogService::FileType &type : types) {
+        const bool showsPattern = type.description.endsWith("(" + type.pattern + ")");
+        filters << (showsPattern ? type.description
+                                 : QStringLiteral("%1 (%2)").arg(type.description, type.pattern));
+    }
+    return filters;
+}
+
+std::optional<QString> chosenFile(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+std::optional<QString> QtDialogs::openFileName(QWidget *parent, const QList<FileType> &types)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(nameFilters(types));
+    return chosenFile(dialog);
+}
+
 std::optional<QString> QtDialogs::saveFileName(QWidget *parent, const QString &fileName,
                                                const QList<FileType> &types,
                                                const QString &defaultSuffix)
@@ -40,18 +73,8 @@ std::optional<QString> QtDialogs::saveFileName(QWidget *parent, const QString &f
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    QStringList filters;
-    // A description that already shows its pattern in parentheses ("text(*.txt)") is a
-    // complete Qt filter as it stands.
-    for (const FileType &type : types) {
-        const bool showsPattern = type.description.endsWith("(" + type.pattern + ")");
-        filters << (showsPattern ? type.description
-                                 : QStringLiteral("%1 (%2)").arg(type.description, type.pattern));
-    }
-    dialog.setNameFilters(filters);
+    dialog.setNameFilters(nameFilters(types));
     dialog.setDefaultSuffix(defaultSuffix);
     dialog.selectFile(fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return chosenFile(dialog);
 }

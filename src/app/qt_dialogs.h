@@ -9,6 +9,7 @@ public:
     void message(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
     std::optional<QString> input(QWidget *parent, const QString &prompt, const QString &title,
                                  QPoint screenPosTwips) override;
+    std::optional<QString> openFileName(QWidget *parent, const QList<FileType> &types) override;
     std::optional<QString> saveFileName(QWidget *parent, const QString &fileName,
                                         const QList<FileType> &types,
                                         const QString &defaultSuffix) override;

@@ -4,7 +4,11 @@
 #include "widgets.h"
 #include "window_menu.h"
 
+#include "design/design_commands.h"
+
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
 
 Screen::Screen(const QString &title, int clientWidthTwips, int clientHeightTwips)
     : QWidget(nullptr,
@@ -14,6 +18,14 @@ Screen::Screen(const QString &title, int clientWidthTwips, int clientHeightTwips
     setWindowTitle(title);
     setFont(form::windowFont());
     setFixedSize(form::twips(clientWidthTwips), form::twips(clientHeightTwips));
+    design::addCommands(this);
+}
+
+void Screen::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    menu.addActions(actions());
+    menu.exec(event->globalPos());
 }
 
 void Screen::closeEvent(QCloseEvent *event)

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QRadioButton>
+#include <QString>
 
 namespace screens {
 
@@ -106,9 +107,36 @@ Formsong &formsong()
 
 bool isLoaded(Id screen)
 {
-    bool loaded = false;
-    forSlot(screen, [&](auto &slot) { loaded = slot.loaded() != nullptr; });
-    return loaded;
+    return loaded(screen) != nullptr;
+}
+
+QString name(Id screen)
+{
+    switch (screen) {
+    case Id::Formjin1:
+        return QStringLiteral("Formjin1");
+    case Id::Formjin2:
+        return QStringLiteral("Formjin2");
+    case Id::Formjian:
+        return QStringLiteral("Formjian");
+    case Id::Formsong:
+        return QStringLiteral("Formsong");
+    }
+    return {};
+}
+
+QWidget &load(Id screen)
+{
+    QWidget *form = nullptr;
+    forSlot(screen, [&](auto &slot) { form = &slot.get(); });
+    return *form;
+}
+
+QWidget *loaded(Id screen)
+{
+    QWidget *form = nullptr;
+    forSlot(screen, [&](auto &slot) { form = slot.loaded(); });
+    return form;
 }
 
 void unload(Id screen)

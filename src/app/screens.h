@@ -6,6 +6,7 @@ class Formjin1;
 class Formjin2;
 class Formjian;
 class Formsong;
+class QString;
 class QWidget;
 
 // The four screens of the program, one instance each. A screen is loaded (built with all
@@ -22,6 +23,11 @@ Formjian &formjian();
 Formsong &formsong();
 
 bool isLoaded(Id screen);
+// The screen's class name, as a design file names it ("Formjin1").
+QString name(Id screen);
+// The screen, loaded first when it is not; the loaded screen or nullptr.
+QWidget &load(Id screen);
+QWidget *loaded(Id screen);
 // Takes the screen down with everything typed or computed in it. Safe from within one of
 // the screen's own handlers: the window goes at once, its memory once the handler is done.
 void unload(Id screen);

@@ -100,6 +100,11 @@ public:
     // The residual preload in use: the exact one when it has been computed, else the rough one.
     QLineEdit *residualPreloadField() const;
 
+    QList<std::pair<QString, DistanceSeries *>> distanceSeries() override
+    {
+        return {{"ri", &ri}, {"li", &li}};
+    }
+
 private:
     void followResidualPreload(QLineEdit *changed);
     SeriesEntry riEntry() const;

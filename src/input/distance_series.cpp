@@ -23,5 +23,6 @@ Confirmation confirmDistance(DistanceSeries &series, double z, double distance, 
         return Confirmation::Ignored;
     series.sum = sum;
     ++series.count;
+    series.distances.push_back(distance);
     return series.count == *boltCount ? Confirmation::Complete : Confirmation::Open;
 }

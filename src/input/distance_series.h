@@ -3,13 +3,16 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <vector>
 
-// A series of bolt distances entered one bolt after the other: only the count and the
-// running sum are kept. The sum is single precision, as the formulas that read it expect.
+// A series of bolt distances entered one bolt after the other: the count and the running sum
+// the formulas read, the sum in single precision as they expect, and the confirmed distances
+// themselves, which a design file and the calculation sheet list.
 struct DistanceSeries
 {
     qint16 count = 0;
     float sum = 0.0f;
+    std::vector<double> distances;
 };
 
 // What a confirmed distance adds: itself (Σri, for the friction of the torque) or its square

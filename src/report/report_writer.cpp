@@ -26,7 +26,7 @@ void saveReport(QWidget *screen, const QStringList &lines)
     const report::Encoded encoded = report::encodeGbk(lines);
     if (encoded.unencodableLine > 0) {
         // A pasted line can be very long: the message quotes its beginning, so it fits the screen.
-        const QString line = lines.at(encoded.unencodableLine - 1);
+        const QString &line = lines.at(encoded.unencodableLine - 1);
         QString quoted = line.left(40);
         if (quoted.size() < line.size()) {
             if (quoted.back().isHighSurrogate())

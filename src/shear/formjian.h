@@ -64,6 +64,8 @@ public:
     // The distance series: countri and sumri2 = Σri².
     DistanceSeries ri;
 
+    QList<std::pair<QString, DistanceSeries *>> distanceSeries() override { return {{"ri", &ri}}; }
+
     void Form_Load();
     void Command1_Click();
     void Command8_Click();

@@ -19,3 +19,9 @@ std::optional<QString> ScriptedDialogs::saveFileName(QWidget *, const QString &f
     asked.append({Asked::SaveFile, fileName, {}, Icon::Information, {}, types, defaultSuffix});
     return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.dequeue();
 }
+
+std::optional<QString> ScriptedDialogs::openFileName(QWidget *, const QList<FileType> &types)
+{
+    asked.append({Asked::OpenFile, {}, {}, Icon::Information, {}, types, {}});
+    return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.dequeue();
+}

@@ -12,7 +12,7 @@ class ScriptedDialogs : public DialogService
 public:
     struct Asked
     {
-        enum Kind { Message, Input, SaveFile } kind;
+        enum Kind { Message, Input, SaveFile, OpenFile } kind;
         QString text; // message or prompt; the proposed file name
         QString title;
         Icon icon = Icon::Information;
@@ -22,13 +22,15 @@ public:
     };
 
     QList<Asked> asked;
-    // Answers of the input boxes and file dialogs, in order; an empty answer is Cancel.
+    // Answers of the input boxes and file dialogs (Open and Save As alike), in order; an empty
+    // answer is Cancel.
     QQueue<std::optional<QString>> inputAnswers;
     QQueue<std::optional<QString>> fileAnswers;
 
     void message(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
     std::optional<QString> input(QWidget *parent, const QString &prompt, const QString &title,
                                  QPoint screenPosTwips) override;
+    std::optional<QString> openFileName(QWidget *parent, const QList<FileType> &types) override;
     std::optional<QString> saveFileName(QWidget *parent, const QString &fileName,
                                         const QList<FileType> &types,
                                         const QString &defaultSuffix) override;

@@ -1,0 +1,95 @@
+#include "design_commands.h"
+
+#include "app/dialogs.h"
+#include "design/design_file.h"
+#include "design/snapshot.h"
+#include "report/file_output.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+
+#include <variant>
+
+namespace design {
+
+namespace {
+
+const QString kTitle = QStringLiteral("螺栓设计");
+
+QList<DialogService::FileType> designFiles()
+{
+    return {{QStringLiteral("螺栓设计文件 (*.bolt)"), QStringLiteral("*.bolt")}};
+}
+
+QAction *command(QWidget *screen, const QString &text, const QKeySequence &keys)
+{
+    auto *action = new QAction(text, screen);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    screen->addAction(action);
+    return action;
+}
+
+// Why a file cannot be opened for reading, in the user's words.
+QString unreadable(const QString &path, const QFile &file)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("文件不存在。");
+    if (info.isDir())
+        return QStringLiteral("这是一个文件夹，不是设计文件。");
+    if (!info.isReadable())
+        return QStringLiteral("没有读取这个文件的权限。");
+    return file.errorString();
+}
+
+} // namespace
+
+void addCommands(QWidget *screen)
+{
+    QAction *open = command(screen, QStringLiteral("打开设计文件…"), QKeySequence::Open);
+    QObject::connect(open, &QAction::triggered, screen, [screen] { openDesign(screen); });
+    QAction *save = command(screen, QStringLiteral("保存设计文件…"), QKeySequence::Save);
+    QObject::connect(save, &QAction::triggered, screen, [screen] { saveDesign(screen); });
+}
+
+void saveDesign(QWidget *screen)
+{
+    const std::optional<QString> path
+            = dialogs().saveFileName(screen, QStringLiteral("螺栓设计.bolt"), designFiles(),
+                                     QStringLiteral("bolt"));
+    if (!path || path->isEmpty())
+        return;
+    if (const std::optional<QString> failure = writeFileAtomically(*path, write(take())))
+        dialogs().message(screen, cannotSaveMessage(*path, *failure), kTitle,
+                          DialogService::Icon::Stop);
+}
+
+void openDesign(QWidget *screen)
+{
+    const std::optional<QString> path = dialogs().openFileName(screen, designFiles());
+    if (!path || path->isEmpty())
+        return;
+    if (const std::optional<QString> failure = openDesignFile(*path, true))
+        dialogs().message(screen, QStringLiteral("不能打开设计文件：%1\n%2").arg(*path, *failure),
+                          kTitle, DialogService::Icon::Stop);
+}
+
+std::optional<QString> openDesignFile(const QString &path, bool showScreen)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return unreadable(path, file);
+    // A file much larger than any design is refused before it is read whole.
+    const QByteArray bytes = file.read(kMaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    const std::variant<State, QString> state = read(bytes);
+    if (const QString *why = std::get_if<QString>(&state))
+        return *why;
+    return restore(std::get<State>(state), showScreen);
+}
+
+} // namespace design

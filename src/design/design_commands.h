@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// The commands on design files that every screen offers (Ctrl+S, Ctrl+O and the menu of its
+// free background), and the opening of a file named on the command line.
+namespace design {
+
+// Adds the commands to a screen: their shortcuts work wherever the focus is on it.
+void addCommands(QWidget *screen);
+
+// "保存设计文件…": Save As, then the whole state written atomically.
+void saveDesign(QWidget *screen);
+// "打开设计文件…": Open, then the file's state in place of the current one. A file that
+// cannot be read changes nothing and is explained in a message.
+void openDesign(QWidget *screen);
+
+// Reads a design file and puts its state on the screens; the reason in Chinese when it
+// cannot. With `showScreen` false no screen is shown.
+std::optional<QString> openDesignFile(const QString &path, bool showScreen);
+
+} // namespace design

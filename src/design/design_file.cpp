@@ -1,0 +1,214 @@
+#include "design_file.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cmath>
+#include <limits>
+
+namespace design {
+
+namespace {
+
+const QString kFormat = QStringLiteral("boltdesign-design");
+constexpr int kVersion = 1;
+const QStringList kScreens = {"Formjin1", "Formjin2", "Formjian", "Formsong"};
+// A field holds at most this many characters (QLineEdit's own limit).
+constexpr qsizetype kMaxText = 32767;
+
+struct Invalid
+{
+    QString why;
+};
+
+[[noreturn]] void fail(const QString &why)
+{
+    throw Invalid {why};
+}
+
+QJsonObject object(const QJsonValue &value, const QString &what)
+{
+    if (!value.isObject())
+        fail(QStringLiteral("%1不是一个对象").arg(what));
+    return value.toObject();
+}
+
+QString string(const QJsonValue &value, const QString &what)
+{
+    if (!value.isString())
+        fail(QStringLiteral("%1不是文字").arg(what));
+    if (value.toString().size() > kMaxText)
+        fail(QStringLiteral("%1太长，没有文本框能容纳").arg(what));
+    return value.toString();
+}
+
+// An integer held exactly by a JSON number, within the given limits.
+int integer(const QJsonValue &value, int lowest, int highest, const QString &what)
+{
+    const double d = value.toDouble(std::numeric_limits<double>::quiet_NaN());
+    if (!value.isDouble() || d != std::floor(d) || d < lowest || d > highest)
+        fail(QStringLiteral("%1不是%2到%3之间的整数").arg(what).arg(lowest).arg(highest));
+    return int(d);
+}
+
+// The properties a control may carry, each with the type its value must have.
+void checkControl(const QString &name, const QJsonObject &control)
+{
+    static const QRegularExpression colour("^#[0-9a-f]{6}$");
+    for (auto it = control.begin(); it != control.end(); ++it) {
+        const QString what = QStringLiteral("控件%1的%2").arg(name, it.key());
+        const QString &key = it.key();
+        if (key == "text" || key == "editText") {
+            string(it.value(), what);
+        } else if (key == "readOnly" || key == "disabled" || key == "hidden"
+                   || key == "checked") {
+            if (!it.value().isBool())
+                fail(QStringLiteral("%1不是 true 或 false").arg(what));
+        } else if (key == "index") {
+            integer(it.value(), -1, 1000, what);
+        } else if (key == "background") {
+            if (!colour.match(string(it.value(), what)).hasMatch())
+                fail(QStringLiteral("%1不是颜色").arg(what));
+        } else {
+            fail(QStringLiteral("控件%1有未知的属性%2").arg(name, key));
+        }
+    }
+}
+
+SeriesState readSeries(const QString &name, const QJsonValue &value)
+{
+    const QString what = QStringLiteral("距离序列%1").arg(name);
+    const QJsonObject series = object(value, what);
+    SeriesState state;
+    state.name = name;
+    state.count = integer(series.value("count"), 0, 32767, what + QStringLiteral("的个数"));
+    const double sum = series.value("sum").toDouble(std::numeric_limits<double>::quiet_NaN());
+    if (!series.value("sum").isDouble() || !std::isfinite(sum) || std::fabs(sum) > 3.4028234663852886e38
+        || double(float(sum)) != sum)
+        fail(what + QStringLiteral("的和不是一个单精度数"));
+    state.sum = float(sum);
+    if (!series.value("distances").isArray())
+        fail(what + QStringLiteral("没有距离列表"));
+    for (const QJsonValue &distance : series.value("distances").toArray()) {
+        if (!distance.isDouble() || !std::isfinite(distance.toDouble()))
+            fail(what + QStringLiteral("中有一个距离不是数"));
+        state.distances.push_back(distance.toDouble());
+    }
+    if (int(state.distances.size()) != state.count)
+        fail(what + QStringLiteral("的距离个数与记录的个数不符"));
+    for (auto it = series.begin(); it != series.end(); ++it) {
+        if (it.key() != "count" && it.key() != "sum" && it.key() != "distances")
+            fail(what + QStringLiteral("有未知的项") + it.key());
+    }
+    return state;
+}
+
+ScreenState readScreen(const QString &name, const QJsonValue &value)
+{
+    const QJsonObject screen = object(value, QStringLiteral("界面") + name);
+    ScreenState state;
+    state.name = name;
+    state.title = string(screen.value("title"), name + QStringLiteral("的标题"));
+    const QJsonObject controls = object(screen.value("controls"), name + QStringLiteral("的控件"));
+    for (auto it = controls.begin(); it != controls.end(); ++it) {
+        const QJsonObject control = object(it.value(), QStringLiteral("控件") + it.key());
+        checkControl(it.key(), control);
+        state.controls.append({it.key(), control});
+    }
+    const QJsonObject series = screen.value("series").isUndefined()
+            ? QJsonObject()
+            : object(screen.value("series"), name + QStringLiteral("的距离序列"));
+    for (auto it = series.begin(); it != series.end(); ++it)
+        state.series.append(readSeries(it.key(), it.value()));
+    for (auto it = screen.begin(); it != screen.end(); ++it) {
+        if (it.key() != "title" && it.key() != "controls" && it.key() != "series")
+            fail(QStringLiteral("界面%1有未知的项%2").arg(name, it.key()));
+    }
+    return state;
+}
+
+} // namespace
+
+QByteArray write(const State &state)
+{
+    QJsonObject screens;
+    for (const ScreenState &screen : state.screens) {
+        QJsonObject controls;
+        for (const auto &[name, control] : screen.controls)
+            controls.insert(name, control);
+        QJsonObject series;
+        for (const SeriesState &s : screen.series) {
+            QJsonArray distances;
+            for (double d : s.distances)
+                distances.append(d);
+            series.insert(s.name,
+                          QJsonObject {{"count", s.count},
+                                       {"sum", double(s.sum)},
+                                       {"distances", distances}});
+        }
+        QJsonObject entry {{"title", screen.title}, {"controls", controls}};
+        if (!series.isEmpty())
+            entry.insert("series", series);
+        screens.insert(screen.name, entry);
+    }
+    const QJsonObject root {{"format", kFormat},
+                            {"version", kVersion},
+                            {"shown", state.shown},
+                            {"screens", screens}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+std::variant<State, QString> read(const QByteArray &bytes)
+{
+    if (bytes.size() > kMaxFileSize)
+        return QStringLiteral("文件太大（超过 1 MB），不是螺栓设计文件。");
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return QStringLiteral("文件不是完整的螺栓设计文件（第 %1 个字节处有误：%2）。")
+                .arg(error.offset)
+                .arg(error.errorString());
+    if (!document.isObject())
+        return QStringLiteral("文件不是螺栓设计文件。");
+    const QJsonObject root = document.object();
+    if (root.value("format").toString() != kFormat)
+        return QStringLiteral("文件不是螺栓设计文件（格式名不对）。");
+    const QJsonValue version = root.value("version");
+    if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble())
+        || version.toDouble() < 1)
+        return QStringLiteral("文件的版本号无效。");
+    if (version.toDouble() > kVersion)
+        return QStringLiteral("文件由较新版本的程序保存（版本 %1），本程序只能打开版本 %2。")
+                .arg(version.toDouble())
+                .arg(kVersion);
+    try {
+        State state;
+        const QJsonObject screens = object(root.value("screens"), QStringLiteral("界面列表"));
+        for (const QString &name : kScreens) {
+            if (screens.contains(name))
+                state.screens.append(readScreen(name, screens.value(name)));
+        }
+        for (auto it = screens.begin(); it != screens.end(); ++it) {
+            if (!kScreens.contains(it.key()))
+                fail(QStringLiteral("文件中有未知的界面%1").arg(it.key()));
+        }
+        if (state.screens.isEmpty() || state.screens.first().name != "Formjin1")
+            fail(QStringLiteral("文件中没有螺栓组界面"));
+        state.shown = string(root.value("shown"), QStringLiteral("显示的界面"));
+        if (!screens.contains(state.shown))
+            fail(QStringLiteral("显示的界面%1不在文件中").arg(state.shown));
+        for (auto it = root.begin(); it != root.end(); ++it) {
+            if (it.key() != "format" && it.key() != "version" && it.key() != "shown"
+                && it.key() != "screens")
+                fail(QStringLiteral("文件中有未知的项%1").arg(it.key()));
+        }
+        return state;
+    } catch (const Invalid &invalid) {
+        return QStringLiteral("文件内容有误：%1。").arg(invalid.why);
+    }
+}
+
+} // namespace design

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+// A design file (*.bolt): the whole state of the program as JSON in UTF-8, readable by a
+// person. Only this module knows the layout; see docs/design-file.md.
+namespace design {
+
+// One distance series of a screen: the count, the exact single-precision sum the formulas
+// read, and the confirmed distances one by one.
+struct SeriesState
+{
+    QString name; // the screen's name for it: "ri", "li"
+    int count = 0;
+    float sum = 0.0f;
+    std::vector<double> distances;
+};
+
+// A loaded screen: its window title, each named control as a set of properties (text,
+// readOnly, disabled, hidden, checked, index, editText, background), and its series.
+struct ScreenState
+{
+    QString name; // "Formjin1", "Formjin2", "Formjian", "Formsong"
+    QString title;
+    QList<std::pair<QString, QJsonObject>> controls; // in the screen's own order
+    QList<SeriesState> series;
+};
+
+struct State
+{
+    QString shown; // the screen on view
+    QList<ScreenState> screens;
+};
+
+// What the program refuses to read: a file larger than this is no design file.
+constexpr qsizetype kMaxFileSize = 1024 * 1024;
+
+QByteArray write(const State &state);
+// The state a file holds, or the reason in Chinese why it holds none. Everything about the
+// file's form is checked here: format and version, the types and limits of every value; what
+// a control of a screen may hold is checked when the state is put on the screens.
+std::variant<State, QString> read(const QByteArray &bytes);
+
+} // namespace design

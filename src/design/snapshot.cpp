@@ -1,0 +1,251 @@
+#include "snapshot.h"
+
+#include "app/screen.h"
+#include "app/screens.h"
+#include "app/widgets.h"
+#include "input/distance_series.h"
+#include "input/fields.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include <vector>
+
+namespace design {
+
+namespace {
+
+using screens::Id;
+
+constexpr Id kAll[] = {Id::Formjin1, Id::Formjin2, Id::Formjian, Id::Formsong};
+
+// The controls of a screen that carry a name of the form's own (Qt's inner parts do not).
+QList<QWidget *> namedControls(QWidget *screen)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : screen->findChildren<QWidget *>()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            controls << w;
+    }
+    return controls;
+}
+
+bool showsText(const QLabel *label)
+{
+    return label->pixmap().isNull();
+}
+
+QJsonObject takeControl(QWidget *w)
+{
+    QJsonObject c {{"disabled", w->testAttribute(Qt::WA_ForceDisabled)},
+                   {"hidden", w->isHidden()}};
+    if (auto *field = qobject_cast<QLineEdit *>(w)) {
+        c.insert("text", field->text());
+        c.insert("readOnly", field->isReadOnly());
+        c.insert("background", field->palette().color(QPalette::Base).name());
+    } else if (auto *label = qobject_cast<QLabel *>(w); label && showsText(label)) {
+        c.insert("text", label->text());
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w); button && button->isCheckable()) {
+        c.insert("checked", button->isChecked());
+    } else if (auto *list = qobject_cast<QComboBox *>(w)) {
+        c.insert("index", list->currentIndex());
+        if (list->isEditable())
+            c.insert("editText", list->currentText());
+    } else if (auto *strip = qobject_cast<QTabWidget *>(w)) {
+        c.insert("index", strip->currentIndex());
+    }
+    return c;
+}
+
+// Whether the control can hold this property with this value; the reason if it cannot.
+std::optional<QString> misfit(QWidget *w, const QString &key, const QJsonValue &value)
+{
+    const QString name = w->objectName();
+    auto *field = qobject_cast<QLineEdit *>(w);
+    auto *label = qobject_cast<QLabel *>(w);
+    auto *button = qobject_cast<QAbstractButton *>(w);
+    auto *list = qobject_cast<QComboBox *>(w);
+    auto *strip = qobject_cast<QTabWidget *>(w);
+    bool fits = key == "disabled" || key == "hidden";
+    if (key == "text")
+        fits = field || (label && showsText(label));
+    else if (key == "readOnly" || key == "background")
+        fits = field != nullptr;
+    else if (key == "checked")
+        fits = button && button->isCheckable();
+    else if (key == "editText")
+        fits = list && list->isEditable();
+    else if (key == "index") {
+        const int count = list ? list->count() : strip ? strip->count() : 0;
+        const int index = value.toInt();
+        fits = (list || strip) && index < count && (index >= 0 || list);
+    }
+    if (fits)
+        return std::nullopt;
+    return QStringLiteral("控件%1不能有%2").arg(name, key);
+}
+
+void putControl(QWidget *w, const QJsonObject &c)
+{
+    if (c.contains("disabled"))
+        w->setEnabled(!c.value("disabled").toBool());
+    if (c.contains("hidden"))
+        w->setHidden(c.value("hidden").toBool());
+    if (auto *field = qobject_cast<QLineEdit *>(w)) {
+        if (c.contains("background"))
+            form::setBackground(field, QColor(c.value("background").toString()));
+        if (c.contains("text"))
+            fields::setText(field, c.value("text").toString());
+        if (c.contains("readOnly"))
+            field->setReadOnly(c.value("readOnly").toBool());
+    } else if (auto *label = qobject_cast<QLabel *>(w); label && c.contains("text")) {
+        // A label that sizes itself takes the size of the text again.
+        if (label->wordWrap())
+            label->setText(c.value("text").toString());
+        else
+            form::setLabelText(label, c.value("text").toString());
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w); button && c.contains("checked")) {
+        // An option of a group can be cleared only outside its group.
+        const bool exclusive = button->autoExclusive();
+        button->setAutoExclusive(false);
+        button->setChecked(c.value("checked").toBool());
+        button->setAutoExclusive(exclusive);
+    } else if (auto *list = qobject_cast<QComboBox *>(w)) {
+        if (c.contains("index"))
+            list->setCurrentIndex(c.value("index").toInt());
+        if (c.contains("editText"))
+            list->setEditText(c.value("editText").toString());
+    } else if (auto *strip = qobject_cast<QTabWidget *>(w); strip && c.contains("index")) {
+        strip->setCurrentIndex(c.value("index").toInt());
+    }
+}
+
+std::optional<Id> idNamed(const QString &name)
+{
+    for (Id id : kAll) {
+        if (screens::name(id) == name)
+            return id;
+    }
+    return std::nullopt;
+}
+
+// Checks a screen's state against a screen of that kind.
+std::optional<QString> check(const ScreenState &state, Screen &screen)
+{
+    QHash<QString, QWidget *> byName;
+    for (QWidget *w : namedControls(&screen))
+        byName.insert(w->objectName(), w);
+    for (const auto &[name, control] : state.controls) {
+        QWidget *w = byName.value(name);
+        if (!w)
+            return QStringLiteral("界面%1中没有控件%2").arg(state.name, name);
+        for (auto it = control.begin(); it != control.end(); ++it) {
+            if (auto why = misfit(w, it.key(), it.value()))
+                return why;
+        }
+    }
+    const auto own = screen.distanceSeries();
+    for (const SeriesState &series : state.series) {
+        const bool known = std::any_of(own.begin(), own.end(),
+                                       [&](const auto &s) { return s.first == series.name; });
+        if (!known)
+            return QStringLiteral("界面%1中没有距离序列%2").arg(state.name, series.name);
+    }
+    return std::nullopt;
+}
+
+void put(const ScreenState &state, Screen &screen)
+{
+    std::vector<QSignalBlocker> blockers;
+    blockers.emplace_back(&screen);
+    QHash<QString, QJsonObject> controls;
+    for (const auto &[name, control] : state.controls)
+        controls.insert(name, control);
+    const QList<QWidget *> named = namedControls(&screen);
+    for (QWidget *w : screen.findChildren<QWidget *>())
+        blockers.emplace_back(w);
+    screen.setWindowTitle(state.title);
+    // Frames before the controls they hold: a frame's state passes to its children.
+    for (QWidget *w : named) {
+        if (controls.contains(w->objectName()))
+            putControl(w, controls.value(w->objectName()));
+    }
+    for (const auto &[name, series] : screen.distanceSeries()) {
+        *series = DistanceSeries {};
+        for (const SeriesState &s : state.series) {
+            if (s.name != name)
+                continue;
+            series->count = qint16(s.count);
+            series->sum = s.sum;
+            series->distances = s.distances;
+        }
+    }
+}
+
+} // namespace
+
+State take()
+{
+    State state;
+    state.shown = QStringLiteral("Formjin1");
+    for (Id id : kAll) {
+        auto *screen = static_cast<Screen *>(screens::loaded(id));
+        if (!screen)
+            continue;
+        ScreenState s;
+        s.name = screens::name(id);
+        s.title = screen->windowTitle();
+        for (QWidget *w : namedControls(screen))
+            s.controls.append({w->objectName(), takeControl(w)});
+        for (const auto &[name, series] : screen->distanceSeries())
+            s.series.append({name, series->count, series->sum, series->distances});
+        if (screen->isVisible())
+            state.shown = s.name;
+        state.screens.append(s);
+    }
+    return state;
+}
+
+std::optional<QString> restore(const State &state, bool showScreen)
+{
+    // Checked first, against screens of each kind: a design screen that is not loaded is
+    // loaded for the check and taken down again, so a refused file leaves everything as it was.
+    for (const ScreenState &s : state.screens) {
+        const std::optional<Id> id = idNamed(s.name);
+        if (!id)
+            return QStringLiteral("未知的界面%1").arg(s.name);
+        const bool wasLoaded = screens::loaded(*id) != nullptr;
+        const std::optional<QString> why = check(s, static_cast<Screen &>(screens::load(*id)));
+        if (!wasLoaded)
+            screens::unload(*id);
+        if (why)
+            return why;
+    }
+
+    // The design screens start afresh, so that nothing of the session before lingers.
+    for (Id id : {Id::Formjin2, Id::Formjian, Id::Formsong})
+        screens::unload(id);
+    QWidget *shown = nullptr;
+    for (const ScreenState &s : state.screens) {
+        auto &screen = static_cast<Screen &>(screens::load(*idNamed(s.name)));
+        put(s, screen);
+        if (s.name == state.shown)
+            shown = &screen;
+    }
+    if (showScreen && shown) {
+        for (Id id : kAll) {
+            if (QWidget *w = screens::loaded(id); w && w != shown)
+                screens::hide(*w);
+        }
+        screens::show(*shown);
+    }
+    return std::nullopt;
+}
+
+} // namespace design
