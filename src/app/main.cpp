@@ -1,22 +1,49 @@
+#include "app/command_line.h"
 #include "app/qt_dialogs.h"
 #include "app/screens.h"
 #include "app/single_copy.h"
 #include "app/startup.h"
+#include "design/design_commands.h"
+#include "group/formjin1.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("boltdesign"));
+    QCoreApplication::setApplicationName(QStringLiteral("boltdesign"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BOLTDESIGN_VERSION));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const commandline::Request request = commandline::parse(arguments);
+    if (request.mode == commandline::Mode::Done)
+        return request.exitCode;
 
+    // The modes without a window need no display.
+    const bool headless = request.mode != commandline::Mode::Program;
+    if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    SingleCopyGuard::ensureRuntimeFolder();
+    QApplication app(argc, argv);
     installChineseTranslations();
     QtDialogs qtDialogs;
     setDialogs(&qtDialogs);
 
+    if (headless) {
+        const int result = commandline::writeReport(request);
+        screens::unloadAll();
+        return result;
+    }
+
     SingleCopyGuard guard;
     if (!startProgram(guard))
         return 0;
+    if (!request.design.isEmpty()) {
+        if (const std::optional<QString> failure = design::openDesignFile(request.design, true))
+            dialogs().message(&screens::formjin1(),
+                              QStringLiteral("不能打开设计文件：%1\n%2").arg(request.design, *failure),
+                              QStringLiteral("螺栓设计"), DialogService::Icon::Stop);
+    }
     const int result = QApplication::exec();
     screens::unloadAll();
     return result;

@@ -64,14 +64,29 @@ bool SingleCopyGuard::heldByALiveCopy() const
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
+namespace {
+
+// A folder of our own under the user's home, closed to others.
+QString ownFolder()
+{
+    const QString own = QDir::homePath() + QStringLiteral("/.cache/boltdesign");
+    QDir().mkpath(own);
+    QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return own;
+}
+
+} // namespace
+
 QString SingleCopyGuard::defaultLockPath()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && isPrivateFolder(runtime))
         return runtime + QStringLiteral("/boltdesign.lock");
-    // No private runtime folder: a folder of our own under the user's home, closed to others.
-    const QString own = QDir::homePath() + QStringLiteral("/.cache/boltdesign");
-    QDir().mkpath(own);
-    QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return own + QStringLiteral("/boltdesign.lock");
+    return ownFolder() + QStringLiteral("/boltdesign.lock");
+}
+
+void SingleCopyGuard::ensureRuntimeFolder()
+{
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ownFolder()));
 }

@@ -20,6 +20,10 @@ public:
     // the program's own under the user's home; never in a folder others can write.
     static QString defaultLockPath();
 
+    // Without XDG_RUNTIME_DIR the program takes a runtime folder of its own, private to the
+    // user, and names it there, so that neither Qt nor the lock falls back to a shared folder.
+    static void ensureRuntimeFolder();
+
 private:
     bool heldByALiveCopy() const;
 

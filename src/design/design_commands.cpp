@@ -77,7 +77,7 @@ void openDesign(QWidget *screen)
                           kTitle, DialogService::Icon::Stop);
 }
 
-std::optional<QString> openDesignFile(const QString &path, bool showScreen)
+std::variant<State, QString> readDesignFile(const QString &path)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
@@ -86,7 +86,12 @@ std::optional<QString> openDesignFile(const QString &path, bool showScreen)
     const QByteArray bytes = file.read(kMaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
         return file.errorString();
-    const std::variant<State, QString> state = read(bytes);
+    return read(bytes);
+}
+
+std::optional<QString> openDesignFile(const QString &path, bool showScreen)
+{
+    const std::variant<State, QString> state = readDesignFile(path);
     if (const QString *why = std::get_if<QString>(&state))
         return *why;
     return restore(std::get<State>(state), showScreen);

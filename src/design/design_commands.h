@@ -1,8 +1,11 @@
 #pragma once
 
+#include "design/design_file.h"
+
 #include <QString>
 
 #include <optional>
+#include <variant>
 
 class QWidget;
 
@@ -19,6 +22,8 @@ void saveDesign(QWidget *screen);
 // cannot be read changes nothing and is explained in a message.
 void openDesign(QWidget *screen);
 
+// The state a design file holds, or the reason in Chinese why it cannot be read.
+std::variant<State, QString> readDesignFile(const QString &path);
 // Reads a design file and puts its state on the screens; the reason in Chinese when it
 // cannot. With `showScreen` false no screen is shown.
 std::optional<QString> openDesignFile(const QString &path, bool showScreen);

@@ -112,6 +112,8 @@ ScreenState readScreen(const QString &name, const QJsonValue &value)
     ScreenState state;
     state.name = name;
     state.title = string(screen.value("title"), name + QStringLiteral("的标题"));
+    if (screen.contains("focus"))
+        state.focus = string(screen.value("focus"), name + QStringLiteral("的焦点"));
     const QJsonObject controls = object(screen.value("controls"), name + QStringLiteral("的控件"));
     for (auto it = controls.begin(); it != controls.end(); ++it) {
         const QJsonObject control = object(it.value(), QStringLiteral("控件") + it.key());
@@ -124,7 +126,8 @@ ScreenState readScreen(const QString &name, const QJsonValue &value)
     for (auto it = series.begin(); it != series.end(); ++it)
         state.series.append(readSeries(it.key(), it.value()));
     for (auto it = screen.begin(); it != screen.end(); ++it) {
-        if (it.key() != "title" && it.key() != "controls" && it.key() != "series")
+        if (it.key() != "title" && it.key() != "controls" && it.key() != "series"
+            && it.key() != "focus")
             fail(QStringLiteral("界面%1有未知的项%2").arg(name, it.key()));
     }
     return state;
@@ -150,6 +153,8 @@ QByteArray write(const State &state)
                                        {"distances", distances}});
         }
         QJsonObject entry {{"title", screen.title}, {"controls", controls}};
+        if (!screen.focus.isEmpty())
+            entry.insert("focus", screen.focus);
         if (!series.isEmpty())
             entry.insert("series", series);
         screens.insert(screen.name, entry);

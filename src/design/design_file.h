@@ -28,6 +28,7 @@ struct ScreenState
 {
     QString name; // "Formjin1", "Formjin2", "Formjian", "Formsong"
     QString title;
+    QString focus; // the control that has the focus on the screen shown, if any
     QList<std::pair<QString, QJsonObject>> controls; // in the screen's own order
     QList<SeriesState> series;
 };

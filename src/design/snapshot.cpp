@@ -7,6 +7,7 @@
 #include "input/fields.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QHash>
 #include <QLabel>
@@ -34,6 +35,16 @@ QList<QWidget *> namedControls(QWidget *screen)
             controls << w;
     }
     return controls;
+}
+
+// The named control a focused widget belongs to (the text part of a list is the list's).
+QString namedAncestor(QWidget *focus, QWidget *screen)
+{
+    for (QWidget *w = focus; w && w != screen; w = w->parentWidget()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            return w->objectName();
+    }
+    return {};
 }
 
 bool showsText(const QLabel *label)
@@ -150,6 +161,8 @@ std::optional<QString> check(const ScreenState &state, Screen &screen)
                 return why;
         }
     }
+    if (!state.focus.isEmpty() && !byName.contains(state.focus))
+        return QStringLiteral("界面%1中没有控件%2").arg(state.name, state.focus);
     const auto own = screen.distanceSeries();
     for (const SeriesState &series : state.series) {
         const bool known = std::any_of(own.begin(), own.end(),
@@ -205,8 +218,12 @@ State take()
             s.controls.append({w->objectName(), takeControl(w)});
         for (const auto &[name, series] : screen->distanceSeries())
             s.series.append({name, series->count, series->sum, series->distances});
-        if (screen->isVisible())
+        if (screen->isVisible()) {
             state.shown = s.name;
+            // Where the focus is decides which lost-focus step runs next.
+            if (QWidget *focus = QApplication::focusWidget(); focus && screen->isAncestorOf(focus))
+                s.focus = namedAncestor(focus, screen);
+        }
         state.screens.append(s);
     }
     return state;
@@ -232,11 +249,14 @@ std::optional<QString> restore(const State &state, bool showScreen)
     for (Id id : {Id::Formjin2, Id::Formjian, Id::Formsong})
         screens::unload(id);
     QWidget *shown = nullptr;
+    QString focus;
     for (const ScreenState &s : state.screens) {
         auto &screen = static_cast<Screen &>(screens::load(*idNamed(s.name)));
         put(s, screen);
-        if (s.name == state.shown)
+        if (s.name == state.shown) {
             shown = &screen;
+            focus = s.focus;
+        }
     }
     if (showScreen && shown) {
         for (Id id : kAll) {
@@ -244,6 +264,8 @@ std::optional<QString> restore(const State &state, bool showScreen)
                 screens::hide(*w);
         }
         screens::show(*shown);
+        if (auto *control = shown->findChild<QWidget *>(focus); control && !focus.isEmpty())
+            control->setFocus(Qt::OtherFocusReason);
     }
     return std::nullopt;
 }

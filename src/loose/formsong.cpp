@@ -127,10 +127,15 @@ void Formsong::Command8_Click()
 
 void Formsong::Command7_Click()
 {
-    saveReport(this,
-               report::lines(report::LooseBolt {
-                       Textf->text(), Textz->text(), screens::formjin1().Optsong->text(),
-                       Cmb3->currentText(), Cmb2->currentText(), Textdj->text(), Textxj1->text()}));
+    saveReport(this, reportLines());
+}
+
+QStringList Formsong::reportLines() const
+{
+    return report::lines(report::LooseBolt {Textf->text(), Textz->text(),
+                                            screens::formjin1().Optsong->text(),
+                                            Cmb3->currentText(), Cmb2->currentText(),
+                                            Textdj->text(), Textxj1->text()});
 }
 
 void Formsong::HSl2_Change(int value)

@@ -312,8 +312,12 @@ void Formjian::Command5_Click()
 
 void Formjian::Command7_Click()
 {
-    saveReport(this,
-               report::lines(report::ReamedBolt {Textm->text(),
+    saveReport(this, reportLines());
+}
+
+QStringList Formjian::reportLines() const
+{
+    return report::lines(report::ReamedBolt {Textm->text(),
                                                  Textz->text(),
                                                  screens::formjin1().Optjiao->text(),
                                                  Cmb3->currentText(),
@@ -323,7 +327,7 @@ void Formjian::Command7_Click()
                                                  Textfs->text(),
                                                  Textzj->text(),
                                                  {Chkzhu->isChecked(), Chkzhu->text(),
-                                                  Chkgan->isChecked(), Chkgan->text()}}));
+                                                  Chkgan->isChecked(), Chkgan->text()}});
 }
 
 void Formjian::HSlj_Change(int value)

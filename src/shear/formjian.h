@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/screen.h"
+
+#include <QStringList>
 #include "input/distance_series.h"
 #include "input/series_entry.h"
 
@@ -78,6 +80,8 @@ public:
     void Cmb3_Click();
     void Command5_Click();
     void Command7_Click();
+    // The lines of the parameter report, as "保存主要参数" writes them.
+    QStringList reportLines() const;
     void HSlj_Change(int value);
     void VSlj_Change(int value);
 

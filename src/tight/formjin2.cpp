@@ -233,9 +233,13 @@ void Formjin2::Cmb2_Click()
 
 void Formjin2::Command2_Click()
 {
+    saveReport(this, reportLines());
+}
+
+QStringList Formjin2::reportLines() const
+{
     const Formjin1 &jin1 = screens::formjin1();
-    saveReport(this,
-               report::lines(report::TightBolt {jin1.Textm->text(),
+    return report::lines(report::TightBolt {jin1.Textm->text(),
                                                 jin1.Textz->text(),
                                                 jin1.Optjin->text(),
                                                 Cmb3->currentText(),
@@ -251,7 +255,7 @@ void Formjin2::Command2_Click()
                                                 jin1.Textfo->text(),
                                                 jin1.Combo1->currentText(),
                                                 {jin1.Chkzhu->isChecked(), jin1.Chkzhu->text(),
-                                                 jin1.Chkgan->isChecked(), jin1.Chkgan->text()}}));
+                                                 jin1.Chkgan->isChecked(), jin1.Chkgan->text()}});
 }
 
 // ---- Allowable stress and bolt size ----------------------------------------------------

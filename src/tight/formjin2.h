@@ -2,6 +2,8 @@
 
 #include "app/screen.h"
 
+#include <QStringList>
+
 class QComboBox;
 class QFrame;
 class QScrollBar;
@@ -57,6 +59,8 @@ public:
     void Command6_Click();
     void Cmb2_Click();
     void Command2_Click();
+    // The lines of the parameter report, as "保存主要参数" writes them.
+    QStringList reportLines() const;
 
     void Texts_Change();
     void Textxy_Change();

@@ -1,0 +1,126 @@
+#include "command_line.h"
+
+#include "app/screens.h"
+#include "design/design_commands.h"
+#include "design/snapshot.h"
+#include "loose/formsong.h"
+#include "report/file_output.h"
+#include "report/report_lines.h"
+#include "shear/formjian.h"
+#include "tight/formjin2.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace commandline {
+
+namespace {
+
+void say(FILE *stream, const QString &text)
+{
+    std::fputs(qPrintable(text), stream);
+    std::fflush(stream);
+}
+
+int refuse(const QString &why)
+{
+    // One line: a reason that spans lines is joined.
+    QString line = why;
+    line.replace(u'\n', u' ');
+    say(stderr, QStringLiteral("boltdesign: %1\n").arg(line));
+    return 1;
+}
+
+} // namespace
+
+Request parse(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+            QStringLiteral("螺栓设计：螺栓组受力分析，紧螺栓、铰制孔螺栓和松螺栓的设计与校核。"));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption report(QStringLiteral("report"),
+                                    QStringLiteral("不打开窗口，把设计文件中螺栓设计界面的主要参数写成报告（GBK 文本）。"),
+                                    QStringLiteral("设计文件"));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("报告写入的文件。"), QStringLiteral("文件"));
+    parser.addOption(report);
+    parser.addOption(output);
+    parser.addPositionalArgument(QStringLiteral("设计文件"),
+                                 QStringLiteral("启动时打开的设计文件 (*.bolt)。"),
+                                 QStringLiteral("[设计文件]"));
+
+    Request request;
+    request.mode = Mode::Done;
+    request.exitCode = 2;
+    if (!parser.parse(arguments)) {
+        say(stderr, QStringLiteral("boltdesign: %1\n").arg(parser.errorText()));
+        return request;
+    }
+    if (parser.isSet(help)) {
+        // Parsed before the application exists, which would otherwise name the program.
+        say(stdout, parser.helpText().replace(QLatin1String("<executable_name>"),
+                                              QCoreApplication::applicationName()));
+        request.exitCode = 0;
+        return request;
+    }
+    if (parser.isSet(version)) {
+        say(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                  QCoreApplication::applicationVersion()));
+        request.exitCode = 0;
+        return request;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (parser.isSet(report)) {
+        if (!parser.isSet(output) || !files.isEmpty()) {
+            say(stderr, QStringLiteral("boltdesign: --report 需要一个设计文件和 -o 输出文件，"
+                                       "不接受其他文件名。\n"));
+            return request;
+        }
+        request.mode = Mode::Report;
+        request.design = parser.value(report);
+        request.output = parser.value(output);
+        return request;
+    }
+    if (parser.isSet(output) || files.size() > 1) {
+        say(stderr, QStringLiteral("boltdesign: 只能打开一个设计文件；-o 只与 --report 一起使用。\n"));
+        return request;
+    }
+    request.mode = Mode::Program;
+    request.exitCode = 0;
+    request.design = files.value(0);
+    return request;
+}
+
+int writeReport(const Request &request)
+{
+    const std::variant<design::State, QString> state = design::readDesignFile(request.design);
+    if (const QString *why = std::get_if<QString>(&state))
+        return refuse(QStringLiteral("不能打开设计文件 %1：%2").arg(request.design, *why));
+    const design::State &design = std::get<design::State>(state);
+    if (const std::optional<QString> why = design::restore(design, false))
+        return refuse(QStringLiteral("不能打开设计文件 %1：%2").arg(request.design, *why));
+
+    QStringList lines;
+    if (design.shown == QLatin1String("Formjin2"))
+        lines = screens::formjin2().reportLines();
+    else if (design.shown == QLatin1String("Formjian"))
+        lines = screens::formjian().reportLines();
+    else if (design.shown == QLatin1String("Formsong"))
+        lines = screens::formsong().reportLines();
+    else
+        return refuse(QStringLiteral("设计文件 %1 停在螺栓组界面，还没有到螺栓设计界面，没有参数报告可写。")
+                              .arg(request.design));
+    const report::Encoded encoded = report::encodeGbk(lines);
+    if (encoded.unencodableLine > 0)
+        return refuse(QStringLiteral("报告第%1行含有GBK编码无法保存的字符，文件没有保存。")
+                              .arg(encoded.unencodableLine));
+    if (const std::optional<QString> failure = writeFileAtomically(request.output, encoded.bytes))
+        return refuse(cannotSaveMessage(request.output, *failure));
+    return 0;
+}
+
+} // namespace commandline

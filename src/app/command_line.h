@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+
+// The command line, parsed before any window exists:
+//   boltdesign [FILE.bolt]                 the program, with that design open
+//   boltdesign --report FILE.bolt -o OUT   the design screen's parameter report, no window
+//   boltdesign --help | --version
+// The modes without a window need no display and are no second running copy.
+namespace commandline {
+
+enum class Mode { Program, Report, Done };
+
+struct Request
+{
+    Mode mode = Mode::Program;
+    int exitCode = 0; // for Done: help or version printed (0), a usage error (2)
+    QString design; // the design file, if any
+    QString output;
+};
+
+// Parses the arguments (the program's name first). Help, version and usage errors are printed
+// here, and come back as Done.
+Request parse(const QStringList &arguments);
+
+// The report of the design in `request`, written without a window: 0 on success, 1 with a
+// one-line reason on standard error when the file is bad or holds no design screen.
+int writeReport(const Request &request);
+
+} // namespace commandline

@@ -1,0 +1,168 @@
+#include "design/design_file.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <variant>
+
+// The design file's own form: what a well-formed file holds reads back the same, and every
+// kind of bad file is refused with its reason.
+class TestDesignFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip();
+    void badFiles_data();
+    void badFiles();
+
+private:
+    static design::State example();
+};
+
+design::State TestDesignFile::example()
+{
+    design::State state;
+    state.shown = "Formjian";
+    design::ScreenState jin1;
+    jin1.name = "Formjin1";
+    jin1.title = "紧螺栓的设计";
+    jin1.focus = "Textk";
+    jin1.controls.append({"Textk", QJsonObject {{"text", "1.2"}, {"readOnly", false},
+                                                {"disabled", false}, {"hidden", false},
+                                                {"background", "#ffffff"}}});
+    jin1.controls.append({"Cmb", QJsonObject {{"index", -1}, {"editText", "工况"}}});
+    // A sum that only single precision holds, and distances as typed.
+    jin1.series.append({"ri", 3, 300.70001f, {100.1, 100.3, 100.3}});
+    jin1.series.append({"li", 0, 0.0f, {}});
+    design::ScreenState jian;
+    jian.name = "Formjian";
+    jian.title = "受剪螺栓设计";
+    jian.controls.append({"Opt1", QJsonObject {{"checked", true}}});
+    state.screens = {jin1, jian};
+    return state;
+}
+
+void TestDesignFile::roundTrip()
+{
+    const QByteArray bytes = design::write(example());
+    const auto read = design::read(bytes);
+    QVERIFY2(std::holds_alternative<design::State>(read),
+             qPrintable(std::get_if<QString>(&read) ? *std::get_if<QString>(&read) : ""));
+    const design::State &state = std::get<design::State>(read);
+    QCOMPARE(state.shown, "Formjian");
+    QCOMPARE(state.screens.size(), 2);
+    QCOMPARE(state.screens.at(0).focus, "Textk");
+    const auto &series = state.screens.at(0).series;
+    const auto ri = std::find_if(series.begin(), series.end(),
+                                 [](const design::SeriesState &s) { return s.name == "ri"; });
+    QVERIFY(ri != series.end());
+    QCOMPARE(ri->count, 3);
+    QVERIFY(ri->sum == 300.70001f); // bit for bit
+    QCOMPARE(ri->distances, std::vector<double>({100.1, 100.3, 100.3}));
+    QCOMPARE(design::write(state), bytes);
+    // A person can read it: indented JSON with the format named.
+    QVERIFY(bytes.contains("\"format\": \"boltdesign-design\""));
+    QVERIFY(bytes.contains("\"text\": \"1.2\""));
+}
+
+void TestDesignFile::badFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QByteArray good = design::write(example());
+    auto edited = [&](auto change) {
+        QJsonObject root = QJsonDocument::fromJson(good).object();
+        change(root);
+        return QJsonDocument(root).toJson();
+    };
+    auto screenEdited = [&](auto change) {
+        return edited([&](QJsonObject &root) {
+            QJsonObject screens = root["screens"].toObject();
+            QJsonObject jin1 = screens["Formjin1"].toObject();
+            change(jin1);
+            screens["Formjin1"] = jin1;
+            root["screens"] = screens;
+        });
+    };
+    auto controlEdited = [&](const char *name, const QJsonValue &value) {
+        return screenEdited([&](QJsonObject &jin1) {
+            QJsonObject controls = jin1["controls"].toObject();
+            QJsonObject textk = controls["Textk"].toObject();
+            textk[name] = value;
+            controls["Textk"] = textk;
+            jin1["controls"] = controls;
+        });
+    };
+    QTest::newRow("not JSON") << QByteArray("hello") << "文件不是完整的螺栓设计文件";
+    QTest::newRow("cut short") << good.left(good.size() / 2) << "文件不是完整的螺栓设计文件";
+    QTest::newRow("empty") << QByteArray() << "文件不是完整的螺栓设计文件";
+    QTest::newRow("an array") << QByteArray("[1, 2]") << "文件不是螺栓设计文件。";
+    QTest::newRow("wrong format") << edited([](QJsonObject &r) { r["format"] = "other"; })
+                                  << "文件不是螺栓设计文件（格式名不对）。";
+    QTest::newRow("newer version") << edited([](QJsonObject &r) { r["version"] = 2; })
+                                   << "文件由较新版本的程序保存（版本 2），本程序只能打开版本 1。";
+    QTest::newRow("version as text") << edited([](QJsonObject &r) { r["version"] = "1"; })
+                                     << "文件的版本号无效。";
+    QTest::newRow("unknown screen")
+            << edited([](QJsonObject &r) {
+                   QJsonObject s = r["screens"].toObject();
+                   s["Form9"] = QJsonObject();
+                   r["screens"] = s;
+               })
+            << "文件内容有误：文件中有未知的界面Form9。";
+    QTest::newRow("no start screen")
+            << edited([](QJsonObject &r) {
+                   QJsonObject s = r["screens"].toObject();
+                   s.remove("Formjin1");
+                   r["screens"] = s;
+               })
+            << "文件内容有误：文件中没有螺栓组界面。";
+    QTest::newRow("shown screen missing") << edited([](QJsonObject &r) { r["shown"] = "Formsong"; })
+                                          << "文件内容有误：显示的界面Formsong不在文件中。";
+    QTest::newRow("text of the wrong type") << controlEdited("text", 12)
+                                            << "文件内容有误：控件Textk的text不是文字。";
+    QTest::newRow("flag of the wrong type") << controlEdited("hidden", "no")
+                                            << "文件内容有误：控件Textk的hidden不是 true 或 false。";
+    QTest::newRow("text no field holds") << controlEdited("text", QString(40000, u'1'))
+                                         << "文件内容有误：控件Textk的text太长，没有文本框能容纳。";
+    QTest::newRow("unknown property") << controlEdited("colour", "red")
+                                      << "文件内容有误：控件Textk有未知的属性colour。";
+    QTest::newRow("no colour") << controlEdited("background", "white")
+                               << "文件内容有误：控件Textk的background不是颜色。";
+    QTest::newRow("index not whole") << controlEdited("index", 1.5)
+                                     << "文件内容有误：控件Textk的index不是-1到1000之间的整数。";
+    QTest::newRow("series count and distances differ")
+            << screenEdited([](QJsonObject &jin1) {
+                   QJsonObject series = jin1["series"].toObject();
+                   QJsonObject ri = series["ri"].toObject();
+                   ri["count"] = 2;
+                   series["ri"] = ri;
+                   jin1["series"] = series;
+               })
+            << "文件内容有误：距离序列ri的距离个数与记录的个数不符。";
+    QTest::newRow("sum beyond single precision")
+            << screenEdited([](QJsonObject &jin1) {
+                   QJsonObject series = jin1["series"].toObject();
+                   QJsonObject ri = series["ri"].toObject();
+                   ri["sum"] = 1e300;
+                   series["ri"] = ri;
+                   jin1["series"] = series;
+               })
+            << "文件内容有误：距离序列ri的和不是一个单精度数。";
+    QTest::newRow("over 1 MB") << QByteArray(design::kMaxFileSize + 1, ' ')
+                               << "文件太大（超过 1 MB），不是螺栓设计文件。";
+}
+
+void TestDesignFile::badFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const auto read = design::read(bytes);
+    QVERIFY(std::holds_alternative<QString>(read));
+    QVERIFY2(std::get<QString>(read).startsWith(reason), qPrintable(std::get<QString>(read)));
+}
+
+QTEST_APPLESS_MAIN(TestDesignFile)
+#include "tst_design_file.moc"
