@@ -7,7 +7,6 @@
 #include "input/fields.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QHash>
 #include <QLabel>
@@ -54,12 +53,13 @@ bool showsText(const QLabel *label)
 
 QJsonObject takeControl(QWidget *w)
 {
-    QJsonObject c {{"disabled", w->testAttribute(Qt::WA_ForceDisabled)},
-                   {"hidden", w->isHidden()}};
+    QJsonObject c {{"disabled", w->testAttribute(Qt::WA_ForceDisabled)}, {"hidden", w->isHidden()}};
     if (auto *field = qobject_cast<QLineEdit *>(w)) {
         c.insert("text", field->text());
         c.insert("readOnly", field->isReadOnly());
-        c.insert("background", field->palette().color(QPalette::Base).name());
+        // Only a background the program set: the others follow the field's state.
+        if (field->palette().isBrushSet(QPalette::Active, QPalette::Base))
+            c.insert("background", field->palette().color(QPalette::Active, QPalette::Base).name());
     } else if (auto *label = qobject_cast<QLabel *>(w); label && showsText(label)) {
         c.insert("text", label->text());
     } else if (auto *button = qobject_cast<QAbstractButton *>(w); button && button->isCheckable()) {
@@ -221,7 +221,7 @@ State take()
         if (screen->isVisible()) {
             state.shown = s.name;
             // Where the focus is decides which lost-focus step runs next.
-            if (QWidget *focus = QApplication::focusWidget(); focus && screen->isAncestorOf(focus))
+            if (QWidget *focus = screen->focusWidget())
                 s.focus = namedAncestor(focus, screen);
         }
         state.screens.append(s);

@@ -1,6 +1,8 @@
 #include "app/screens.h"
 #include "app/single_copy.h"
 #include "app/startup.h"
+#include "design/design_file.h"
+#include "design/snapshot.h"
 #include "support/screen_fixture.h"
 
 #include <QAbstractButton>
@@ -117,7 +119,7 @@ void TestMonkey::act(QWidget *screen, QTemporaryDir &dir, ScriptedDialogs &dialo
     static const char *pasted[]
             = {"abc", "1e400", "-5", "1E308", "0.1", "  7", "", "1.2.3", "99999999999999999999",
                "nan", "五",    "😀"};
-    switch (below(17)) {
+    switch (below(18)) {
     case 0:
     case 1:
     case 2:
@@ -248,6 +250,18 @@ void TestMonkey::act(QWidget *screen, QTemporaryDir &dir, ScriptedDialogs &dialo
         }
         if (screen->objectName() == "Formjin1" && !ways.isEmpty())
             ui::click(pick(ways));
+        break;
+    }
+    case 17: { // the design saved and opened again: the same state, whatever it is
+        if (below(20) != 0) // it loads the design screens afresh: kept rare
+            break;
+        const QByteArray saved = design::write(design::take());
+        const auto state = design::read(saved);
+        if (const QString *why = std::get_if<QString>(&state))
+            QFAIL(qPrintable("the saved design does not read: " + *why));
+        const std::optional<QString> refused = design::restore(std::get<design::State>(state));
+        QVERIFY2(!refused, qPrintable(refused.value_or("")));
+        QVERIFY2(design::write(design::take()) == saved, "the reopened design differs");
         break;
     }
     }

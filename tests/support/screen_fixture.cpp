@@ -74,6 +74,14 @@ void click(QWidget *control)
     QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
 }
 
+void confirm(QLineEdit *field, QAbstractButton *button, const QStringList &distances)
+{
+    for (const QString &distance : distances) {
+        type(field, distance);
+        click(button);
+    }
+}
+
 void choose(QComboBox *list, int item)
 {
     list->showPopup();

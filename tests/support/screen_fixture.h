@@ -4,10 +4,12 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <memory>
 
+class QAbstractButton;
 class QColor;
 class QComboBox;
 class QLineEdit;
@@ -54,6 +56,8 @@ namespace ui {
 // then types one key at a time over it.
 void type(QLineEdit *field, const QString &text);
 void click(QWidget *control);
+// Confirms the distances of a series one by one: each typed, then the confirm button.
+void confirm(QLineEdit *field, QAbstractButton *button, const QStringList &distances);
 // Chooses an item of a list the way a user does: opens the list, moves to the item, Enter.
 void choose(QComboBox *list, int item);
 // Whether the field, as it paints, shows its text from the first character at its left edge:

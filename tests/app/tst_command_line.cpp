@@ -1,0 +1,176 @@
+#include "app/screens.h"
+#include "design/design_file.h"
+#include "design/snapshot.h"
+#include "group/formjin1.h"
+#include "loose/formsong.h"
+#include "report/report_lines.h"
+#include "support/screen_fixture.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The program run from the command line, as a user's shell runs it: no display, and possibly
+// with a copy of the program already open.
+class TestCommandLine : public ScreenTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void helpAndVersion();
+    void usageErrors_data();
+    void usageErrors();
+    void reportEqualsTheScreens();
+    void badOrUnsuitableFiles_data();
+    void badOrUnsuitableFiles();
+
+private:
+    struct Run
+    {
+        int exitCode;
+        QByteArray out, err;
+    };
+    Run run(const QStringList &arguments, const QString &runtime = {});
+    QString saveLooseDesign(QByteArray *report);
+    QTemporaryDir dir;
+};
+
+// The program with no display at all: no platform chosen, no X or Wayland server named.
+TestCommandLine::Run TestCommandLine::run(const QStringList &arguments, const QString &runtime)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(name);
+    if (!runtime.isEmpty())
+        env.insert("XDG_RUNTIME_DIR", runtime);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(BOLTDESIGN_BINARY, arguments);
+    if (!process.waitForFinished(30000))
+        return {-1, {}, "timed out"};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+void TestCommandLine::helpAndVersion()
+{
+    const Run help = run({"--help"});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY2(help.out.startsWith("Usage: boltdesign [options] [设计文件]"), help.out.constData());
+    QVERIFY(help.out.contains("--report <设计文件>"));
+    const Run version = run({"--version"});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, "boltdesign " BOLTDESIGN_VERSION "\n");
+}
+
+void TestCommandLine::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("unknown option") << QStringList({"--bogus"});
+    QTest::newRow("report without output") << QStringList({"--report", "a.bolt"});
+    QTest::newRow("report without file") << QStringList({"--report"});
+    QTest::newRow("report and another file")
+            << QStringList({"--report", "a.bolt", "-o", "r.txt", "b.bolt"});
+    QTest::newRow("two designs") << QStringList({"a.bolt", "b.bolt"});
+}
+
+void TestCommandLine::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    const Run result = run(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(result.err.count('\n'), 1);
+    QVERIFY(result.err.startsWith("boltdesign: "));
+}
+
+// A loose-bolt design saved from the screens; the report its screen writes.
+QString TestCommandLine::saveLooseDesign(QByteArray *report)
+{
+    screens::show(screens::formjin1());
+    ui::click(screens::formjin1().Optsong);
+    Formsong &song = screens::formsong();
+    ui::type(song.Textf, "10000");
+    ui::type(song.Textz, "4");
+    ui::choose(song.Cmb2, 2);
+    ui::type(song.Textdj, "4.6");
+    ui::type(song.Textqf, "240");
+    ui::type(song.Texts, "1.5");
+    ui::choose(song.Cmb3, 5);
+    ui::type(song.Textxj1, "4.917");
+    *report = report::encodeGbk(song.reportLines()).bytes;
+    const QString path = dir.filePath("loose.bolt");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(design::write(design::take()));
+    return path;
+}
+
+void TestCommandLine::reportEqualsTheScreens()
+{
+    QByteArray expected;
+    const QString design = saveLooseDesign(&expected);
+    QVERIFY(expected.startsWith("\xb9\xa4\xd7\xf7\xc0\xad\xc1\xa6\xce\xaa"
+                                "10000N\r\n")); // 工作拉力为
+
+    // A copy of the program is open for this user: the command line still runs.
+    QTemporaryDir runtime;
+    QProcess open;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    open.setProcessEnvironment(env);
+    open.start(BOLTDESIGN_BINARY, QStringList());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime.filePath("boltdesign.lock")), 10000);
+
+    const QString out = dir.filePath("cs.txt");
+    const Run result = run({"--report", design, "-o", out}, runtime.path());
+    open.kill();
+    open.waitForFinished();
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.isEmpty(), result.err.constData());
+    QFile written(out);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), expected);
+}
+
+void TestCommandLine::badOrUnsuitableFiles_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QByteArray() << "文件不存在";
+    QTest::newRow("not a design") << QByteArray("K = 1.2\n") << "不是完整的螺栓设计文件";
+    // Saved on the start screen: no design screen, no report.
+    QTest::newRow("no design screen") << QByteArray("start") << "还没有到螺栓设计界面";
+}
+
+void TestCommandLine::badOrUnsuitableFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    const QString design = dir.filePath("bad.bolt");
+    QFile::remove(design);
+    if (content == "start") {
+        screens::show(screens::formjin1());
+        ui::type(screens::formjin1().Textk, "1.2");
+        content = design::write(design::take());
+    }
+    if (!content.isEmpty()) {
+        QFile file(design);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    const QString out = dir.filePath("never.txt");
+    const Run result = run({"--report", design, "-o", out});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.err.count('\n'), 1);
+    QVERIFY2(QString::fromUtf8(result.err).contains(reason), result.err.constData());
+    QVERIFY(!QFile::exists(out));
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_command_line.moc"

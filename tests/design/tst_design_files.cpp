@@ -1,0 +1,362 @@
+#include "app/screens.h"
+#include "design/design_file.h"
+#include "design/snapshot.h"
+#include "group/formjin1.h"
+#include "loose/formsong.h"
+#include "shear/formjian.h"
+#include "support/screen_fixture.h"
+#include "tight/formjin2.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// Design files on the screens: a design saved at any point of a road and opened again gives
+// the same controls, and every later action gives the texts of the session that saved it.
+class TestDesignFiles : public ScreenTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void badFilesChangeNothing_data();
+    void badFilesChangeNothing();
+    void saveWithCtrlS();
+    void backgroundMenu();
+
+private:
+    static void groupRoad(int untilDistance);
+    static void tightScreen();
+    static QWidget *shown();
+    static QByteArray state() { return design::write(design::take()); }
+    static QString firstDifference(const QByteArray &a, const QByteArray &b);
+    void openWithCtrlO(const QString &path);
+    QTemporaryDir dir;
+};
+
+using Step = std::function<void()>;
+Q_DECLARE_METATYPE(Step)
+
+QWidget *TestDesignFiles::shown()
+{
+    QWidget *screen = ui::visibleScreen();
+    if (screen) [[maybe_unused]]
+        const bool active = QTest::qWaitForWindowActive(screen);
+    return screen;
+}
+
+// The analysis of the typical road, the ri series stopping after `untilDistance` bolts (4
+// for the whole road to Fo).
+void TestDesignFiles::groupRoad(int untilDistance)
+{
+    Formjin1 &jin1 = screens::formjin1();
+    ui::type(jin1.Textk, "1.2");
+    ui::type(jin1.Textm, "1");
+    ui::type(jin1.Textmc, "0.15");
+    ui::type(jin1.Textz, "4");
+    // Distances whose single-precision sum differs from the exact one.
+    ui::confirm(jin1.Textri, jin1.Command6,
+                QStringList({"100.1", "100.3", "100.3", "99.9"}).mid(0, untilDistance));
+    if (untilDistance < 4)
+        return;
+    ui::click(jin1.Chkgan);
+    ui::click(jin1.Chk);
+    ui::type(jin1.Textf, "5000");
+    ui::type(jin1.Textfv, "4000");
+    ui::type(jin1.Textlt, "200");
+    ui::type(jin1.Textamin, "30");
+    ui::click(jin1.Command1);
+    ui::choose(jin1.Combo1, 0);
+    ui::type(jin1.Textkc, "0.25");
+    ui::type(jin1.Textfh, "8000");
+    ui::click(jin1.Command2);
+    ui::type(jin1.Textfp1, "25500");
+    ui::confirm(jin1.Textli, jin1.Command7, {"200", "200", "50", "50"});
+    ui::type(jin1.Textlmax, "200");
+    ui::type(jin1.Textlfv, "100");
+    ui::type(jin1.Textlfh, "50");
+    ui::click(jin1.Opty);
+    ui::click(jin1.Command3);
+    ui::click(jin1.Command4);
+    ui::click(jin1.Command5);
+}
+
+void TestDesignFiles::tightScreen()
+{
+    Formjin2 &jin2 = screens::formjin2();
+    shown();
+    ui::choose(jin2.Cmb2, 1);
+    ui::type(jin2.Textdj, "8.8");
+    ui::type(jin2.Textqf, "640");
+    ui::type(jin2.Textqd, "800"); // the focus stays: leaving σb comes later
+}
+
+void TestDesignFiles::roundTrip_data()
+{
+    QTest::addColumn<Step>("before");
+    QTest::addColumn<Step>("after");
+    QTest::newRow("in the middle of the ri series") << Step([] { groupRoad(2); }) << Step([] {
+        Formjin1 &jin1 = screens::formjin1();
+        ui::confirm(jin1.Textri, jin1.Command6, {"100.3", "99.9"});
+        ui::type(jin1.Textf, "5000");
+        ui::type(jin1.Textfv, "4000");
+        ui::type(jin1.Textlt, "200");
+        ui::type(jin1.Textamin, "30");
+        ui::click(jin1.Command1);
+    });
+    QTest::newRow("on the tight-bolt screen, σb not yet left") << Step([] {
+        groupRoad(4);
+        tightScreen();
+    }) << Step([] {
+        Formjin2 &jin2 = screens::formjin2();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // leaves σb
+        ui::type(jin2.Texts, "3");
+        ui::choose(jin2.Cmb3, 15);
+        ui::type(jin2.Textxj1, "23.752");
+        ui::click(jin2.Optju);
+        ui::type(jin2.Textjul, "400");
+        ui::type(jin2.Textjub, "200");
+        ui::type(jin2.Textyyjy, "380");
+        ui::click(jin2.Command3);
+        ui::click(jin2.Command4);
+    });
+    QTest::newRow("after the way back, the tight-bolt screen kept") << Step([] {
+        groupRoad(4);
+        tightScreen();
+        Formjin2 &jin2 = screens::formjin2();
+        ui::type(jin2.Texts, "3");
+        ui::click(jin2.Optju);
+        ui::type(jin2.Textjul, "40");
+        ui::type(jin2.Textjub, "500");
+        ui::click(jin2.Command4); // opens: back with a larger F″
+    }) << Step([] {
+        Formjin1 &jin1 = screens::formjin1();
+        ui::type(jin1.Textfp1, "61500");
+        ui::click(jin1.Command5);
+        Formjin2 &jin2 = screens::formjin2();
+        shown();
+        ui::click(jin2.Command4);
+        ui::type(jin2.Textccxs, "0.71");
+        ui::type(jin2.Textqkxs, "4.8");
+        ui::type(jin2.Textaqxs, "2.5");
+        ui::type(jin2.Textxj1, "23.752");
+        ui::click(jin2.Command5);
+    });
+    QTest::newRow("reamed-hole screen, in the middle of its series") << Step([] {
+        ui::click(screens::formjin1().Optjiao);
+        Formjian &jian = screens::formjian();
+        shown();
+        ui::type(jian.Textf, "10000");
+        ui::type(jian.Textz, "4");
+        ui::type(jian.Textm, "1");
+        ui::confirm(jian.Textri, jian.Command6, {"100.1", "100.3"});
+    }) << Step([] {
+        Formjian &jian = screens::formjian();
+        ui::confirm(jian.Textri, jian.Command6, {"100.3", "99.9"});
+        ui::type(jian.Textrmax, "100.3");
+        ui::type(jian.Textl, "200");
+        ui::type(jian.Textamin, "30");
+        ui::type(jian.Texthmin, "20");
+        ui::type(jian.Textqd, "800");
+        ui::type(jian.Textqf, "640");
+        QTest::keyClick(jian.Textqf, Qt::Key_Tab);
+        ui::click(jian.Command3);
+        ui::click(jian.Command4);
+        ui::choose(jian.Cmb3, 7);
+        ui::click(jian.Command5);
+    });
+    QTest::newRow("loose-bolt screen") << Step([] {
+        ui::click(screens::formjin1().Optsong);
+        Formsong &song = screens::formsong();
+        shown();
+        ui::type(song.Textf, "10000");
+        ui::type(song.Textz, "4");
+        ui::choose(song.Cmb2, 2);
+    }) << Step([] {
+        Formsong &song = screens::formsong();
+        ui::type(song.Textdj, "4.6");
+        ui::type(song.Textqf, "240");
+        ui::type(song.Texts, "1.5");
+        ui::choose(song.Cmb3, 5);
+        ui::type(song.Textxj1, "4.917");
+    });
+}
+
+QString TestDesignFiles::firstDifference(const QByteArray &a, const QByteArray &b)
+{
+    const QList<QByteArray> left = a.split('\n'), right = b.split('\n');
+    for (qsizetype i = 0; i < std::min(left.size(), right.size()); ++i) {
+        if (left.at(i) != right.at(i))
+            return QString("line %1: %2 | %3").arg(i + 1).arg(left.at(i), right.at(i));
+    }
+    return left.size() == right.size() ? QString() : QStringLiteral("lengths differ");
+}
+
+void TestDesignFiles::openWithCtrlO(const QString &path)
+{
+    fixture->dialogs.fileAnswers.enqueue(path);
+    QTest::keyClick(shown(), Qt::Key_O, Qt::ControlModifier);
+}
+
+void TestDesignFiles::roundTrip()
+{
+    QFETCH(Step, before);
+    QFETCH(Step, after);
+    fixture->dialogs.inputAnswers.enqueue(QString("60000")); // the way back's larger F″
+
+    // The session that saves the design and goes on.
+    screens::show(screens::formjin1());
+    shown();
+    before();
+    const QString path = dir.filePath("design.bolt");
+    fixture->dialogs.fileAnswers.enqueue(path);
+    QTest::keyClick(shown(), Qt::Key_S, Qt::ControlModifier);
+    const QByteArray saved = state();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+    after();
+    const QByteArray uninterrupted = state();
+
+    // The next day: a new session opens the file and does the same.
+    fixture->reset();
+    screens::show(screens::formjin1());
+    openWithCtrlO(path);
+    QVERIFY2(firstDifference(state(), saved).isEmpty(),
+             qPrintable(firstDifference(state(), saved)));
+    shown(); // the screen of the file is active, as it is for the user
+    after();
+    QVERIFY2(firstDifference(state(), uninterrupted).isEmpty(),
+             qPrintable(firstDifference(state(), uninterrupted)));
+}
+
+// A change to the controls of Formjin2 in a good file.
+using Spoil = std::function<void(QJsonObject &controls)>;
+Q_DECLARE_METATYPE(Spoil)
+
+void TestDesignFiles::badFilesChangeNothing_data()
+{
+    QTest::addColumn<Spoil>("spoil");
+    QTest::addColumn<int>("cut"); // bytes cut off the end of the file
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("unknown control")
+            << Spoil([](QJsonObject &controls) { controls["Textq"] = controls["Textd"]; }) << 0
+            << true << "界面Formjin2中没有控件Textq";
+    QTest::newRow("a property the control cannot have") << Spoil([](QJsonObject &controls) {
+        QJsonObject button = controls["Command1"].toObject();
+        button["text"] = "x";
+        controls["Command1"] = button;
+    }) << 0 << true << "控件Command1不能有text";
+    QTest::newRow("a list item that is not there") << Spoil([](QJsonObject &controls) {
+        QJsonObject list = controls["Cmb2"].toObject();
+        list["index"] = 7;
+        controls["Cmb2"] = list;
+    }) << 0 << true << "控件Cmb2不能有index";
+    QTest::newRow("cut short") << Spoil() << 10 << true << "文件不是完整的螺栓设计文件";
+    QTest::newRow("missing file") << Spoil() << 0 << false << "文件不存在。";
+}
+
+void TestDesignFiles::badFilesChangeNothing()
+{
+    QFETCH(Spoil, spoil);
+    QFETCH(int, cut);
+    QFETCH(bool, written);
+    QFETCH(QString, reason);
+    // A design with the tight-bolt screen loaded, then a file made from it and spoiled.
+    screens::show(screens::formjin1());
+    shown();
+    groupRoad(4);
+    tightScreen();
+    QJsonObject root = QJsonDocument::fromJson(state()).object();
+    QJsonObject all = root["screens"].toObject();
+    QJsonObject jin2 = all["Formjin2"].toObject();
+    QJsonObject controls = jin2["controls"].toObject();
+    if (spoil)
+        spoil(controls);
+    jin2["controls"] = controls;
+    all["Formjin2"] = jin2;
+    root["screens"] = all;
+    const QString path = dir.filePath(written ? "bad.bolt" : "missing.bolt");
+    if (written) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(root).toJson().chopped(cut));
+    }
+    // The session goes on elsewhere: the reamed-hole screen shown, the tight one kept.
+    ui::click(screens::formjin2().Command1);
+    ui::click(screens::formjin1().Optjiao);
+    ui::type(screens::formjian().Textf, "777");
+    const QByteArray before = state();
+
+    openWithCtrlO(path);
+    QCOMPARE(fixture->dialogs.asked.last().kind, ScriptedDialogs::Asked::Message);
+    const QString message = fixture->dialogs.asked.last().text;
+    QVERIFY2(message.startsWith("不能打开设计文件：" + path + "\n"), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QCOMPARE(fixture->dialogs.asked.last().icon, DialogService::Icon::Stop);
+    QVERIFY2(firstDifference(state(), before).isEmpty(),
+             qPrintable(firstDifference(state(), before)));
+    QCOMPARE(ui::visibleScreen(), &screens::formjian());
+}
+
+void TestDesignFiles::saveWithCtrlS()
+{
+    QTemporaryDir dir;
+    screens::show(screens::formjin1());
+    ui::type(screens::formjin1().Textk, "1.2");
+    QTest::keyClick(shown(), Qt::Key_S, Qt::ControlModifier); // cancelled
+    QCOMPARE(fixture->dialogs.asked.size(), 1);
+    const auto &asked = fixture->dialogs.asked.first();
+    QCOMPARE(asked.kind, ScriptedDialogs::Asked::SaveFile);
+    QCOMPARE(asked.text, "螺栓设计.bolt");
+    QCOMPARE(asked.defaultSuffix, "bolt");
+    QCOMPARE(asked.types.size(), 1);
+    QCOMPARE(asked.types.first().description, "螺栓设计文件 (*.bolt)");
+    QCOMPARE(asked.types.first().pattern, "*.bolt");
+    QVERIFY(QDir(dir.path()).isEmpty());
+    // A folder that is not there: refused in Chinese.
+    fixture->dialogs.fileAnswers.enqueue(dir.filePath("gone/a.bolt"));
+    QTest::keyClick(shown(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(fixture->dialogs.asked.last().text,
+             "文件不能保存：" + dir.filePath("gone/a.bolt")
+                     + "\n文件夹不存在，请选择一个已有的文件夹。");
+}
+
+// The free background of a screen offers the commands with their shortcuts.
+void TestDesignFiles::backgroundMenu()
+{
+    Formjin1 &jin1 = screens::formjin1();
+    screens::show(jin1);
+    shown();
+    QStringList entries;
+    QTimer::singleShot(50, this, [&entries] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions())
+            entries << action->text() + "  " + action->shortcut().toString();
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), jin1.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&jin1, &event);
+    QCOMPARE(entries, QStringList({"打开设计文件…  Ctrl+O", "保存设计文件…  Ctrl+S"}));
+}
+
+QTEST_MAIN(TestDesignFiles)
+#include "tst_design_files.moc"
