@@ -32,13 +32,19 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DBOLTDESIGN_SANITIZE=ON
 
-echo "== fuzzing numeric text, the key filter, range hints, series and GBK lines (${FUZZ_SECONDS:=30} s)"
+echo "== fuzzing numeric text, the key filter, range hints, series and GBK lines, and the design-file reader (${FUZZ_SECONDS:=30} s each)"
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DBOLTDESIGN_FUZZ=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/fuzz -j2 --target fuzz_numeric
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
-cp fuzz/corpus/* "$corpus"/
-build/fuzz/fuzz/fuzz_numeric "$corpus" -max_total_time="$FUZZ_SECONDS" -print_final_stats=1 \
-    2>&1 | tail -n 3
-echo "fuzz: no failure in ${FUZZ_SECONDS} s"
+cmake --build build/fuzz -j2 --target fuzz_numeric fuzz_design
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fuzz() {
+    local target=$1 seeds=$2
+    mkdir -p "$work/$target"
+    cp "$seeds"/* "$work/$target"/
+    (cd "$work" && "$OLDPWD/build/fuzz/fuzz/$target" "$work/$target" -max_total_time="$FUZZ_SECONDS" \
+        -print_final_stats=1 2>&1 | tail -n 3)
+    echo "fuzz: $target, no failure in ${FUZZ_SECONDS} s"
+}
+fuzz fuzz_numeric fuzz/corpus
+fuzz fuzz_design fuzz/design-corpus
