@@ -69,7 +69,7 @@ namespace {
 // A folder of our own under the user's home, closed to others.
 QString ownFolder()
 {
-    const QString own = QDir::homePath() + QStringLiteral("/.cache/boltdesign");
+    QString own = QDir::homePath() + QStringLiteral("/.cache/boltdesign");
     QDir().mkpath(own);
     QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return own;

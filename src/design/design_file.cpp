@@ -92,7 +92,7 @@ SeriesState readSeries(const QString &name, const QJsonValue &value)
     state.sum = float(sum);
     if (!series.value("distances").isArray())
         fail(what + QStringLiteral("没有距离列表"));
-    for (const QJsonValue &distance : series.value("distances").toArray()) {
+    for (const auto &distance : series.value("distances").toArray()) {
         if (!distance.isDouble() || !std::isfinite(distance.toDouble()))
             fail(what + QStringLiteral("中有一个距离不是数"));
         state.distances.push_back(distance.toDouble());

@@ -40,7 +40,7 @@ struct State
 };
 
 // What the program refuses to read: a file larger than this is no design file.
-constexpr qsizetype kMaxFileSize = 1024 * 1024;
+constexpr qsizetype kMaxFileSize = qsizetype(1) << 20;
 
 QByteArray write(const State &state);
 // The state a file holds, or the reason in Chinese why it holds none. Everything about the

@@ -238,7 +238,7 @@ std::optional<QString> restore(const State &state, bool showScreen)
         if (!id)
             return QStringLiteral("未知的界面%1").arg(s.name);
         const bool wasLoaded = screens::loaded(*id) != nullptr;
-        const std::optional<QString> why = check(s, static_cast<Screen &>(screens::load(*id)));
+        std::optional<QString> why = check(s, static_cast<Screen &>(screens::load(*id)));
         if (!wasLoaded)
             screens::unload(*id);
         if (why)

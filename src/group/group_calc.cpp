@@ -23,25 +23,38 @@ double torque(double lateralForce, double distance)
     return lateralForce * distance;
 }
 
+std::optional<double> directShare(double lateralForce, double boltCount)
+{
+    return divide(lateralForce, boltCount);
+}
+
+std::optional<double> torqueShare(double torque, float sumri)
+{
+    return divide(torque, double(sumri));
+}
+
+std::optional<double> resultant(double directShare, double torqueShare, double alphaMin)
+{
+    const double underRoot = std::pow(torqueShare, 2) + std::pow(directShare, 2)
+            + 2.0 * torqueShare * directShare * std::cos(calc::radians(alphaMin));
+    if (!std::isfinite(underRoot) || underRoot < 0.0)
+        return std::nullopt;
+    return std::sqrt(underRoot);
+}
+
 std::optional<double> residualPreload(double reliability, double faces, double friction,
                                       double boltCount, double torque, double lateralForce,
                                       double alphaMin, float sumri)
 {
-    const std::optional<double> a = divide(lateralForce, boltCount);
-    if (!a)
+    const std::optional<double> a = directShare(lateralForce, boltCount);
+    const std::optional<double> b = torqueShare(torque, sumri);
+    if (!a || !b)
         return std::nullopt;
-    const std::optional<double> b = divide(torque, double(sumri));
-    if (!b)
-        return std::nullopt;
-    const double underRoot
-            = std::pow(*b, 2) + std::pow(*a, 2) + 2.0 * *b * *a * std::cos(calc::radians(alphaMin));
-    if (!std::isfinite(underRoot) || underRoot < 0.0)
-        return std::nullopt;
-    const double resultant = std::sqrt(underRoot);
+    const std::optional<double> r = resultant(*a, *b, alphaMin);
     const std::optional<double> perFriction = divide(reliability, faces * friction);
-    if (!perFriction)
+    if (!r || !perFriction)
         return std::nullopt;
-    return calc::finite(*perFriction * resultant);
+    return calc::finite(*perFriction * *r);
 }
 
 double roughResidualPreload(double factor, double externalLoad)

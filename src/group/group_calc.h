@@ -9,6 +9,13 @@ namespace group {
 // Torque of Fv moved to the centroid of the group: T = Fv·Lt.
 double torque(double lateralForce, double distance);
 
+// The two loads of the most loaded bolt in the joint face: the direct share a = Fv/Z and the
+// torque share b = T/Σri (Σri single precision), and their vector sum at the smallest angle
+// αmin (degrees) between them, R = √(b² + a² + 2ba·cos αmin). Empty on a fault.
+std::optional<double> directShare(double lateralForce, double boltCount);
+std::optional<double> torqueShare(double torque, float sumri);
+std::optional<double> resultant(double directShare, double torqueShare, double alphaMin);
+
 // Residual preload F″ from the slip condition at the most loaded bolt. Friction of m faces
 // with μs must carry R, the vector sum of the direct share a = Fv/Z and the torque share
 // b = T/Σri at the smallest angle αmin between them: R = √(b² + a² + 2ba·cos αmin),

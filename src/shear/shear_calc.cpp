@@ -6,15 +6,29 @@
 
 namespace shear {
 
+std::optional<double> directShare(double force, double boltCount)
+{
+    if (boltCount == 0.0)
+        return std::nullopt;
+    return calc::finite(force / boltCount);
+}
+
+std::optional<double> torqueShare(double force, double distance, double rmax, float sumri2)
+{
+    if (sumri2 == 0.0f)
+        return std::nullopt;
+    return calc::finite(distance * force * rmax / double(sumri2));
+}
+
 std::optional<double> workingLoad(double force, double boltCount, double distance, double rmax,
                                   double alphaMin, float sumri2)
 {
-    if (boltCount == 0.0 || sumri2 == 0.0f)
+    const std::optional<double> direct = directShare(force, boltCount);
+    const std::optional<double> torque = torqueShare(force, distance, rmax, sumri2);
+    if (!direct || !torque)
         return std::nullopt;
-    const double direct = force / boltCount;
-    const double torqueShare = distance * force * rmax / double(sumri2);
-    const double underRoot = std::pow(direct, 2) + std::pow(torqueShare, 2)
-            + 2 * direct * torqueShare * std::cos(calc::radians(alphaMin));
+    const double underRoot = std::pow(*direct, 2) + std::pow(*torque, 2)
+            + 2 * *direct * *torque * std::cos(calc::radians(alphaMin));
     if (!std::isfinite(underRoot) || underRoot < 0.0)
         return std::nullopt;
     return calc::finite(std::sqrt(underRoot));

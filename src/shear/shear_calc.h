@@ -14,6 +14,9 @@ namespace shear {
 // Fs = √(Fs1² + Fs2² + 2·Fs1·Fs2·cos αmin). Σri² is single precision. Empty on a fault.
 std::optional<double> workingLoad(double force, double boltCount, double distance, double rmax,
                                   double alphaMin, float sumri2);
+// Its two shares on their own: Fs1 = F/Z and Fs2 = L·F·rmax/Σri².
+std::optional<double> directShare(double force, double boltCount);
+std::optional<double> torqueShare(double force, double distance, double rmax, float sumri2);
 
 // Diameter at which the shank, cut in m planes, carries Fs at [τ]: d = √(4·Fs/(π·m·[τ])).
 // Empty on a fault.
