@@ -24,5 +24,5 @@ install_missing() {
         || { echo "Could not install: ${missing[*]}" >&2; return 1; }
 }
 
-BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-svg-dev
     qt6-translations-l10n fonts-arphic-uming fonts-noto-cjk)

@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-install_missing "${BUILD_PACKAGES[@]}" libqt6test6 clang libclang-rt-14-dev clang-tidy locales
+install_missing "${BUILD_PACKAGES[@]}" libqt6test6 clang libclang-rt-14-dev clang-tidy locales \
+    poppler-utils
 # Some suites run again under a decimal-comma locale.
 if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
     if [ "$(id -u)" -eq 0 ]; then localedef -i de_DE -f UTF-8 de_DE.UTF-8; else sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8; fi

@@ -1,17 +1,20 @@
 // Renders every screen of the program, filled in along a typical road, into PNG files for the
-// README: what a student sees once the numbers are in.
+// README: what a student sees once the numbers are in; and the calculation sheet of the
+// tight-bolt road as a PDF, whose pages the build turns into pictures.
 // Usage: screenshots OUTPUT_FOLDER   (run with QT_QPA_PLATFORM=offscreen for no display)
 
 #include "app/screens.h"
 #include "group/formjin1.h"
 #include "loose/formsong.h"
 #include "shear/formjian.h"
+#include "sheet/sheet_output.h"
 #include "tight/formjin2.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -145,6 +148,14 @@ int main(int argc, char *argv[])
     }
     fillGroup(screens::formjin1());
     fillTight(screens::formjin2());
+    // The calculation sheet of the tight-bolt road, for the pictures of its pages.
+    QFile sheet(out.filePath(QStringLiteral("calculation-sheet.pdf")));
+    if (!sheet.open(QIODevice::WriteOnly)
+        || sheet.write(sheet::render(sheet::build(), sheet::Format::Pdf)) < 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(sheet.fileName()));
+        return 1;
+    }
+    sheet.close();
     fillReamed(screens::formjian());
     fillLoose(screens::formsong());
     const struct

@@ -42,12 +42,19 @@ Request parse(const QStringList &arguments)
             QStringLiteral("螺栓设计：螺栓组受力分析，紧螺栓、铰制孔螺栓和松螺栓的设计与校核。"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption report(QStringLiteral("report"),
-                                    QStringLiteral("不打开窗口，把设计文件中螺栓设计界面的主要参数写成报告（GBK 文本）。"),
-                                    QStringLiteral("设计文件"));
+    const QCommandLineOption report(
+            QStringLiteral("report"),
+            QStringLiteral("不打开窗口，把设计文件中螺栓设计界面的主要参数写成报告（GBK 文本）。"),
+            QStringLiteral("设计文件"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("报告写入的文件。"), QStringLiteral("文件"));
+    const QCommandLineOption sheet(
+            QStringLiteral("sheet"),
+            QStringLiteral(
+                    "不打开窗口，把设计文件的计算书写成 PDF 或 HTML（由输出文件名的后缀决定）。"),
+            QStringLiteral("设计文件"));
     parser.addOption(report);
+    parser.addOption(sheet);
     parser.addOption(output);
     parser.addPositionalArgument(QStringLiteral("设计文件"),
                                  QStringLiteral("启动时打开的设计文件 (*.bolt)。"),
@@ -62,31 +69,38 @@ Request parse(const QStringList &arguments)
     }
     if (parser.isSet(help)) {
         // Parsed before the application exists, which would otherwise name the program.
-        say(stdout, parser.helpText().replace(QLatin1String("<executable_name>"),
-                                              QCoreApplication::applicationName()));
+        say(stdout,
+            parser.helpText().replace(QLatin1String("<executable_name>"),
+                                      QCoreApplication::applicationName()));
         request.exitCode = 0;
         return request;
     }
     if (parser.isSet(version)) {
-        say(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                  QCoreApplication::applicationVersion()));
+        say(stdout,
+            QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                          QCoreApplication::applicationVersion()));
         request.exitCode = 0;
         return request;
     }
     const QStringList files = parser.positionalArguments();
-    if (parser.isSet(report)) {
-        if (!parser.isSet(output) || !files.isEmpty()) {
-            say(stderr, QStringLiteral("boltdesign: --report 需要一个设计文件和 -o 输出文件，"
-                                       "不接受其他文件名。\n"));
+    if (parser.isSet(report) || parser.isSet(sheet)) {
+        if (!parser.isSet(output) || !files.isEmpty()
+            || (parser.isSet(report) && parser.isSet(sheet))) {
+            say(stderr,
+                QStringLiteral("boltdesign: --report 或 --sheet 需要一个设计文件和 -o 输出文件，"
+                               "不接受其他文件名。\n"));
             return request;
         }
-        request.mode = Mode::Report;
-        request.design = parser.value(report);
+        request.mode = parser.isSet(report) ? Mode::Report : Mode::Sheet;
+        request.design = parser.value(parser.isSet(report) ? report : sheet);
         request.output = parser.value(output);
+        request.exitCode = 0;
         return request;
     }
     if (parser.isSet(output) || files.size() > 1) {
-        say(stderr, QStringLiteral("boltdesign: 只能打开一个设计文件；-o 只与 --report 一起使用。\n"));
+        say(stderr,
+            QStringLiteral(
+                    "boltdesign: 只能打开一个设计文件；-o 只与 --report 或 --sheet 一起使用。\n"));
         return request;
     }
     request.mode = Mode::Program;
@@ -95,7 +109,7 @@ Request parse(const QStringList &arguments)
     return request;
 }
 
-int writeReport(const Request &request)
+int write(const Request &request)
 {
     const std::variant<design::State, QString> state = design::readDesignFile(request.design);
     if (const QString *why = std::get_if<QString>(&state))
@@ -104,6 +118,11 @@ int writeReport(const Request &request)
     if (const std::optional<QString> why = design::restore(design, false))
         return refuse(QStringLiteral("不能打开设计文件 %1：%2").arg(request.design, *why));
 
+    if (request.mode == Mode::Sheet) {
+        if (const std::optional<QString> failure = design::writeSheet(request.output))
+            return refuse(cannotSaveMessage(request.output, *failure));
+        return 0;
+    }
     QStringList lines;
     if (design.shown == QLatin1String("Formjin2"))
         lines = screens::formjin2().reportLines();
@@ -112,8 +131,10 @@ int writeReport(const Request &request)
     else if (design.shown == QLatin1String("Formsong"))
         lines = screens::formsong().reportLines();
     else
-        return refuse(QStringLiteral("设计文件 %1 停在螺栓组界面，还没有到螺栓设计界面，没有参数报告可写。")
-                              .arg(request.design));
+        return refuse(
+                QStringLiteral(
+                        "设计文件 %1 停在螺栓组界面，还没有到螺栓设计界面，没有参数报告可写。")
+                        .arg(request.design));
     const report::Encoded encoded = report::encodeGbk(lines);
     if (encoded.unencodableLine > 0)
         return refuse(QStringLiteral("报告第%1行含有GBK编码无法保存的字符，文件没有保存。")

@@ -5,11 +5,12 @@
 // The command line, parsed before any window exists:
 //   boltdesign [FILE.bolt]                 the program, with that design open
 //   boltdesign --report FILE.bolt -o OUT   the design screen's parameter report, no window
+//   boltdesign --sheet FILE.bolt -o OUT    the calculation sheet, PDF or HTML by OUT's name
 //   boltdesign --help | --version
 // The modes without a window need no display and are no second running copy.
 namespace commandline {
 
-enum class Mode { Program, Report, Done };
+enum class Mode { Program, Report, Sheet, Done };
 
 struct Request
 {
@@ -23,8 +24,8 @@ struct Request
 // here, and come back as Done.
 Request parse(const QStringList &arguments);
 
-// The report of the design in `request`, written without a window: 0 on success, 1 with a
-// one-line reason on standard error when the file is bad or holds no design screen.
-int writeReport(const Request &request);
+// The report or the sheet of the design in `request`, written without a window: 0 on success,
+// 1 with a one-line reason on standard error when the file is bad or unsuitable.
+int write(const Request &request);
 
 } // namespace commandline

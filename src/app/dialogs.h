@@ -34,10 +34,11 @@ public:
     // An Open dialog showing files of these types; the chosen path, empty on Cancel.
     virtual std::optional<QString> openFileName(QWidget *parent, const QList<FileType> &types) = 0;
     // A Save As dialog proposing `fileName`; the chosen path, empty on Cancel. A name typed
-    // without an extension gets `defaultSuffix`.
-    virtual std::optional<QString> saveFileName(QWidget *parent, const QString &fileName,
-                                                const QList<FileType> &types,
-                                                const QString &defaultSuffix)
+    // without an extension gets that of the type chosen, `defaultSuffix` at first. The index
+    // of the type chosen goes to `chosenType` when it is given.
+    virtual std::optional<QString>
+    saveFileName(QWidget *parent, const QString &fileName, const QList<FileType> &types,
+                 const QString &defaultSuffix, int *chosenType = nullptr)
             = 0;
 };
 

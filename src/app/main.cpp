@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     setDialogs(&qtDialogs);
 
     if (headless) {
-        const int result = commandline::writeReport(request);
+        const int result = commandline::write(request);
         screens::unloadAll();
         return result;
     }
@@ -40,9 +40,10 @@ int main(int argc, char *argv[])
         return 0;
     if (!request.design.isEmpty()) {
         if (const std::optional<QString> failure = design::openDesignFile(request.design, true))
-            dialogs().message(&screens::formjin1(),
-                              QStringLiteral("不能打开设计文件：%1\n%2").arg(request.design, *failure),
-                              QStringLiteral("螺栓设计"), DialogService::Icon::Stop);
+            dialogs().message(
+                    &screens::formjin1(),
+                    QStringLiteral("不能打开设计文件：%1\n%2").arg(request.design, *failure),
+                    QStringLiteral("螺栓设计"), DialogService::Icon::Stop);
     }
     const int result = QApplication::exec();
     screens::unloadAll();

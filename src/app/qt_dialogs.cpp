@@ -68,13 +68,24 @@ std::optional<QString> QtDialogs::openFileName(QWidget *parent, const QList<File
 
 std::optional<QString> QtDialogs::saveFileName(QWidget *parent, const QString &fileName,
                                                const QList<FileType> &types,
-                                               const QString &defaultSuffix)
+                                               const QString &defaultSuffix, int *chosenType)
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(nameFilters(types));
+    const QStringList filters = nameFilters(types);
+    dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(defaultSuffix);
     dialog.selectFile(fileName);
-    return chosenFile(dialog);
+    // A name typed without an extension takes that of the type chosen.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        const qsizetype index = filters.indexOf(filter);
+        const QString pattern = index >= 0 ? types.at(index).pattern : QString();
+        if (pattern.startsWith(QLatin1String("*.")) && pattern.count(u'*') == 1)
+            dialog.setDefaultSuffix(pattern.mid(2));
+    });
+    std::optional<QString> chosen = chosenFile(dialog);
+    if (chosenType)
+        *chosenType = int(filters.indexOf(dialog.selectedNameFilter()));
+    return chosen;
 }

@@ -11,6 +11,6 @@ public:
                                  QPoint screenPosTwips) override;
     std::optional<QString> openFileName(QWidget *parent, const QList<FileType> &types) override;
     std::optional<QString> saveFileName(QWidget *parent, const QString &fileName,
-                                        const QList<FileType> &types,
-                                        const QString &defaultSuffix) override;
+                                        const QList<FileType> &types, const QString &defaultSuffix,
+                                        int *chosenType = nullptr) override;
 };

@@ -4,6 +4,7 @@
 #include "design/design_file.h"
 #include "design/snapshot.h"
 #include "report/file_output.h"
+#include "sheet/sheet_output.h"
 
 #include <QAction>
 #include <QFile>
@@ -53,13 +54,14 @@ void addCommands(QWidget *screen)
     QObject::connect(open, &QAction::triggered, screen, [screen] { openDesign(screen); });
     QAction *save = command(screen, QStringLiteral("保存设计文件…"), QKeySequence::Save);
     QObject::connect(save, &QAction::triggered, screen, [screen] { saveDesign(screen); });
+    QAction *sheet = command(screen, QStringLiteral("导出计算书…"), QKeySequence::Print);
+    QObject::connect(sheet, &QAction::triggered, screen, [screen] { exportSheet(screen); });
 }
 
 void saveDesign(QWidget *screen)
 {
-    const std::optional<QString> path
-            = dialogs().saveFileName(screen, QStringLiteral("螺栓设计.bolt"), designFiles(),
-                                     QStringLiteral("bolt"));
+    const std::optional<QString> path = dialogs().saveFileName(
+            screen, QStringLiteral("螺栓设计.bolt"), designFiles(), QStringLiteral("bolt"));
     if (!path || path->isEmpty())
         return;
     if (const std::optional<QString> failure = writeFileAtomically(*path, write(take())))
@@ -75,6 +77,30 @@ void openDesign(QWidget *screen)
     if (const std::optional<QString> failure = openDesignFile(*path, true))
         dialogs().message(screen, QStringLiteral("不能打开设计文件：%1\n%2").arg(*path, *failure),
                           kTitle, DialogService::Icon::Stop);
+}
+
+void exportSheet(QWidget *screen)
+{
+    int type = 0;
+    const std::optional<QString> path = dialogs().saveFileName(
+            screen, QStringLiteral("螺栓设计计算书.pdf"),
+            {{QStringLiteral("PDF 计算书 (*.pdf)"), QStringLiteral("*.pdf")},
+             {QStringLiteral("HTML 计算书 (*.html)"), QStringLiteral("*.html")}},
+            QStringLiteral("pdf"), &type);
+    if (!path || path->isEmpty())
+        return;
+    if (const std::optional<QString> failure = writeSheet(*path, type))
+        dialogs().message(screen, cannotSaveMessage(*path, *failure), kTitle,
+                          DialogService::Icon::Stop);
+}
+
+std::optional<QString> writeSheet(const QString &path, int chosenType)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool html = suffix == QLatin1String("html") || suffix == QLatin1String("htm")
+            || (suffix != QLatin1String("pdf") && chosenType == 1);
+    return writeFileAtomically(
+            path, sheet::render(sheet::build(), html ? sheet::Format::Html : sheet::Format::Pdf));
 }
 
 std::variant<State, QString> readDesignFile(const QString &path)

@@ -21,6 +21,12 @@ void saveDesign(QWidget *screen);
 // "打开设计文件…": Open, then the file's state in place of the current one. A file that
 // cannot be read changes nothing and is explained in a message.
 void openDesign(QWidget *screen);
+// "导出计算书…": Save As with the PDF and HTML types, then the sheet of the current state.
+void exportSheet(QWidget *screen);
+
+// The sheet of the current state written to `path`: HTML for a name ending in .html or .htm,
+// PDF for .pdf, else in the type chosen (0 PDF, 1 HTML). The reason in Chinese on failure.
+std::optional<QString> writeSheet(const QString &path, int chosenType = 0);
 
 // The state a design file holds, or the reason in Chinese why it cannot be read.
 std::variant<State, QString> readDesignFile(const QString &path);

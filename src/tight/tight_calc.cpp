@@ -91,6 +91,11 @@ std::optional<double> minimumBearingStress(float pressure, double moment, double
     return calc::finite(double(pressure) - moment / modulus);
 }
 
+double tighteningTorque(double preload, double nominalDiameter)
+{
+    return 0.2 * preload * nominalDiameter;
+}
+
 std::optional<float> stressAmplitude(double stiffness, double workingLoad, double minorDiameter)
 {
     const double section = std::pow(minorDiameter, 2) * calc::kPi;

@@ -37,6 +37,10 @@ std::optional<double> maximumBearingStress(double moment, double modulus, float 
 // Smallest bearing stress, at the separating edge: σp,min = p − M/W. The joint opens at 0.
 std::optional<double> minimumBearingStress(float pressure, double moment, double modulus);
 
+// Tightening torque T ≈ 0.2·F′·d for the preload F′ on a thread of nominal diameter d: 0.2 is
+// the usual torque coefficient of steel threads without lubrication.
+double tighteningTorque(double preload, double nominalDiameter);
+
 // Stress amplitude σa = 2·Kc·F/(π·d1²) of the bolt under the varying working load F, and the
 // allowable amplitude [σa] = εσ·0.32·σb/(Sa·Kσ), both single precision as they are compared.
 std::optional<float> stressAmplitude(double stiffness, double workingLoad, double minorDiameter);

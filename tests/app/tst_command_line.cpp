@@ -25,6 +25,8 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void reportEqualsTheScreens();
+    void sheetOfADesignFile_data();
+    void sheetOfADesignFile();
     void badOrUnsuitableFiles_data();
     void badOrUnsuitableFiles();
 
@@ -72,6 +74,9 @@ void TestCommandLine::usageErrors_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("unknown option") << QStringList({"--bogus"});
     QTest::newRow("report without output") << QStringList({"--report", "a.bolt"});
+    QTest::newRow("sheet without output") << QStringList({"--sheet", "a.bolt"});
+    QTest::newRow("report and sheet at once")
+            << QStringList({"--report", "a.bolt", "--sheet", "a.bolt", "-o", "x"});
     QTest::newRow("report without file") << QStringList({"--report"});
     QTest::newRow("report and another file")
             << QStringList({"--report", "a.bolt", "-o", "r.txt", "b.bolt"});
@@ -136,6 +141,35 @@ void TestCommandLine::reportEqualsTheScreens()
     QFile written(out);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), expected);
+}
+
+void TestCommandLine::sheetOfADesignFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("starts");
+    QTest::newRow("PDF") << "sheet.pdf" << QByteArray("%PDF-");
+    QTest::newRow("HTML") << "sheet.html" << QByteArray("<!DOCTYPE html>");
+}
+
+// As a teacher turns a student's design file into a sheet, with no display.
+void TestCommandLine::sheetOfADesignFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, starts);
+    QByteArray report;
+    const QString design = saveLooseDesign(&report);
+    const QString out = dir.filePath(name);
+    const Run result = run({"--sheet", design, "-o", out});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.isEmpty(), result.err.constData());
+    QFile written(out);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.startsWith(starts));
+    if (name.endsWith(".html"))
+        QVERIFY(QString::fromUtf8(bytes).contains("d = 4.46031032842427 mm"));
+    // A bad file is refused as for the report.
+    QCOMPARE(run({"--sheet", dir.filePath("nothing.bolt"), "-o", out}).exitCode, 1);
 }
 
 void TestCommandLine::badOrUnsuitableFiles_data()

@@ -355,7 +355,9 @@ void TestDesignFiles::backgroundMenu()
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), jin1.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&jin1, &event);
-    QCOMPARE(entries, QStringList({"打开设计文件…  Ctrl+O", "保存设计文件…  Ctrl+S"}));
+    QCOMPARE(
+            entries,
+            QStringList({"打开设计文件…  Ctrl+O", "保存设计文件…  Ctrl+S", "导出计算书…  Ctrl+P"}));
 }
 
 QTEST_MAIN(TestDesignFiles)

@@ -14,8 +14,10 @@ std::optional<QString> ScriptedDialogs::input(QWidget *, const QString &prompt,
 
 std::optional<QString> ScriptedDialogs::saveFileName(QWidget *, const QString &fileName,
                                                      const QList<FileType> &types,
-                                                     const QString &defaultSuffix)
+                                                     const QString &defaultSuffix, int *chosenType)
 {
+    if (chosenType)
+        *chosenType = typeChosen;
     asked.append({Asked::SaveFile, fileName, {}, Icon::Information, {}, types, defaultSuffix});
     return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.dequeue();
 }

@@ -32,6 +32,8 @@ public:
                                  QPoint screenPosTwips) override;
     std::optional<QString> openFileName(QWidget *parent, const QList<FileType> &types) override;
     std::optional<QString> saveFileName(QWidget *parent, const QString &fileName,
-                                        const QList<FileType> &types,
-                                        const QString &defaultSuffix) override;
+                                        const QList<FileType> &types, const QString &defaultSuffix,
+                                        int *chosenType = nullptr) override;
+    // The type the scripted user chooses in Save As (the first one unless told).
+    int typeChosen = 0;
 };

@@ -1,0 +1,123 @@
+#include "sheet_model.h"
+
+namespace sheet {
+
+namespace {
+
+QString escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+const char *const kStyle = R"(
+body { font-family: "AR PL UMing CN", "SimSun", "Songti SC", serif; font-size: 10.5pt;
+       color: #000; max-width: 180mm; margin: 0 auto; }
+h1 { font-size: 16pt; text-align: center; margin: 0 0 4pt 0; }
+p.date { text-align: center; margin: 0 0 12pt 0; }
+h2 { font-size: 12pt; margin: 14pt 0 4pt 0; border-bottom: 1px solid #000; }
+table { border-collapse: collapse; width: 100%; }
+td, th { border: 1px solid #777; padding: 2pt 4pt; vertical-align: top; }
+th { background: #eee; text-align: left; }
+td.num { white-space: nowrap; }
+.fail { font-weight: bold; }
+figure { margin: 12pt 0; page-break-inside: avoid; }
+@page { size: A4; margin: 20mm; }
+)";
+
+QString row(const QStringList &cells, const QString &cls = {})
+{
+    QString html = "<tr" + (cls.isEmpty() ? QString() : " class=\"" + cls + "\"") + ">";
+    for (const QString &cell : cells)
+        html += "<td>" + cell + "</td>";
+    return html + "</tr>\n";
+}
+
+// The lines of one section as a table of the kind its lines are.
+QString body(const Document &document)
+{
+    QString html = "<h1>" + escaped(document.title) + "</h1>\n<p class=\"date\">"
+            + escaped(document.date) + "</p>\n";
+    Line::Kind open = Line::Kind::Section;
+    const auto close = [&] {
+        if (open != Line::Kind::Section && open != Line::Kind::Text)
+            html += "</table>\n";
+        open = Line::Kind::Section;
+    };
+    for (const Line &line : document.lines) {
+        if (line.kind == Line::Kind::Section) {
+            close();
+            html += "<h2>" + escaped(line.name) + "</h2>\n";
+            continue;
+        }
+        if (line.kind == Line::Kind::Text) {
+            close();
+            html += "<p>" + escaped(line.name) + "</p>\n";
+            open = Line::Kind::Text;
+            continue;
+        }
+        if (line.kind != open) {
+            close();
+            html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n";
+            if (line.kind == Line::Kind::Datum)
+                html += "<tr><th width=\"46%\">名称</th><th width=\"14%\">符号</th>"
+                        "<th width=\"26%\">数值</th><th width=\"14%\">单位</th></tr>\n";
+            else if (line.kind == Line::Kind::Quantity)
+                html += "<tr><th width=\"22%\">名称</th><th width=\"52%\">计算公式及代入数值</th>"
+                        "<th width=\"26%\">结果</th></tr>\n";
+            else
+                html += "<tr><th width=\"22%\">校核</th><th width=\"48%\">条件及代入数值</th>"
+                        "<th width=\"30%\">结论</th></tr>\n";
+            open = line.kind;
+        }
+        const QString unit = line.unit.isEmpty() ? QString() : " " + escaped(line.unit);
+        switch (line.kind) {
+        case Line::Kind::Datum:
+            html += row({escaped(line.name), escaped(line.symbol),
+                         "<span class=\"num\">" + escaped(line.result) + "</span>", escaped(line.unit)});
+            break;
+        case Line::Kind::Quantity: {
+            QString formula = escaped(line.symbol) + " = " + escaped(line.formula);
+            if (!line.numbers.isEmpty())
+                formula += " = " + escaped(line.numbers);
+            html += row({escaped(line.name), formula,
+                         escaped(line.symbol) + " = " + escaped(line.result) + unit});
+            break;
+        }
+        case Line::Kind::Check:
+            html += row({escaped(line.name),
+                         escaped(line.formula) + "<br>" + escaped(line.numbers),
+                         (line.passed ? QString() : "<span class=\"fail\">") + escaped(line.verdict)
+                                 + (line.passed ? QString() : "</span>")},
+                        line.passed ? QString() : "fail");
+            break;
+        default:
+            break;
+        }
+    }
+    close();
+    return html;
+}
+
+QString page(const Document &document, const QString &extra)
+{
+    return "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
+            + escaped(document.title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n"
+            + body(document) + extra + "</body>\n</html>\n";
+}
+
+} // namespace
+
+QString toHtml(const Document &document, const QString &diagramSvg)
+{
+    QString figure;
+    if (!diagramSvg.isEmpty())
+        figure = "<figure>\n" + diagramSvg + "\n</figure>\n";
+    return page(document, figure);
+}
+
+QString toPrintHtml(const Document &document)
+{
+    return page(document, {});
+}
+
+} // namespace sheet

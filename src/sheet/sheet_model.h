@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The calculation sheet (计算说明书) as a small document: sections of lines, each a quantity
+// with its formula, the numbers put in and its result, a check with its verdict, or a line
+// of text. Built from the screens, written as HTML and PDF.
+namespace sheet {
+
+struct Line
+{
+    enum class Kind { Section, Text, Datum, Quantity, Check };
+    Kind kind = Kind::Text;
+    QString name; // 名称, or the text of a Section or Text line
+    QString symbol; // T
+    QString formula; // Fv·Lt; for a check, the inequality in symbols
+    QString numbers; // 7000 × 180; for a check, the inequality in numbers
+    QString result; // 1260000
+    QString unit; // N·mm
+    bool passed = true; // a check's verdict
+    QString verdict; // 满足 / 不满足, with the screen's own words when it wrote any
+};
+
+struct Document
+{
+    QString title; // 螺栓联接设计计算书
+    QString date; // 2026年12月13日
+    QList<Line> lines;
+};
+
+// The sheet as one self-contained HTML page that prints well from a browser. The joint
+// diagram, when there is one, is put in as the given inline SVG.
+QString toHtml(const Document &document, const QString &diagramSvg);
+// The same body for the PDF, whose diagram is drawn on a page of its own.
+QString toPrintHtml(const Document &document);
+
+} // namespace sheet

@@ -1,0 +1,304 @@
+#include "app/screens.h"
+#include "group/formjin1.h"
+#include "loose/formsong.h"
+#include "shear/formjian.h"
+#include "sheet/joint_diagram.h"
+#include "sheet/sheet_output.h"
+#include "support/screen_fixture.h"
+#include "tight/formjin2.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+// The calculation sheet of each road: in its HTML and in the text extracted from its PDF stand
+// every input, every result as its field shows it, each formula line and each verdict.
+class TestSheet : public ScreenTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void tightBoltRoad();
+    void reamedHoleRoad();
+    void looseBoltRoad();
+    void failedChecksShowAsFailed();
+    void diagramToScale();
+    void exportWithCtrlP_data();
+    void exportWithCtrlP();
+
+private:
+    static void tightRoad(const QString &faceLength);
+    // The sheet's text as a reader sees it, in HTML and in the PDF, without blanks.
+    static QString htmlText(const sheet::Sheet &s);
+    static QString pdfText(const sheet::Sheet &s);
+    static void expectEverywhere(const sheet::Sheet &s, const QStringList &texts);
+    static QString folded(QString text);
+};
+
+// Without blanks and line breaks: a cell may break a long line anywhere.
+QString TestSheet::folded(QString text)
+{
+    static const QRegularExpression blanks("\\s+");
+    return text.remove(blanks);
+}
+
+QString TestSheet::htmlText(const sheet::Sheet &s)
+{
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(sheet::render(s, sheet::Format::Html)));
+    return folded(document.toPlainText());
+}
+
+QString TestSheet::pdfText(const sheet::Sheet &s)
+{
+    QTemporaryDir dir;
+    QFile pdf(dir.filePath("sheet.pdf"));
+    if (!pdf.open(QIODevice::WriteOnly))
+        return {};
+    pdf.write(sheet::render(s, sheet::Format::Pdf));
+    pdf.close();
+    QProcess extract;
+    // In the order the text was set, so that a formula wrapped in its cell reads whole.
+    extract.start("pdftotext", {"-raw", "-enc", "UTF-8", pdf.fileName(), "-"});
+    extract.waitForFinished(30000);
+    return folded(QString::fromUtf8(extract.readAllStandardOutput()));
+}
+
+void TestSheet::expectEverywhere(const sheet::Sheet &s, const QStringList &texts)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QFAIL("pdftotext (poppler-utils) is needed: scripts/test.sh installs it");
+    const QString html = htmlText(s), pdf = pdfText(s);
+    for (const QString &text : texts) {
+        QVERIFY2(html.contains(folded(text)), qPrintable("HTML lacks: " + text));
+        QVERIFY2(pdf.contains(folded(text)), qPrintable("PDF lacks: " + text + "\n" + pdf.left(3000)));
+    }
+}
+
+// The typical tight-bolt road; a face of L × 500 (40 opens the joint, 400 keeps it closed).
+void TestSheet::tightRoad(const QString &faceLength)
+{
+    Formjin1 &jin1 = screens::formjin1();
+    screens::show(jin1);
+    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&jin1);
+    ui::type(jin1.Textk, "1.2");
+    ui::type(jin1.Textm, "1");
+    ui::type(jin1.Textmc, "0.15");
+    ui::type(jin1.Textz, "4");
+    ui::confirm(jin1.Textri, jin1.Command6, {"100", "100", "100", "100"});
+    ui::click(jin1.Chkgan);
+    ui::click(jin1.Chk);
+    ui::type(jin1.Textf, "5000");
+    ui::type(jin1.Textfv, "4000");
+    ui::type(jin1.Textlt, "200");
+    ui::type(jin1.Textamin, "30");
+    ui::click(jin1.Command1);
+    ui::choose(jin1.Combo1, 0);
+    ui::type(jin1.Textkc, "0.25");
+    ui::type(jin1.Textfh, "8000");
+    ui::click(jin1.Command2);
+    ui::type(jin1.Textfp1, "25000");
+    ui::confirm(jin1.Textli, jin1.Command7, {"200", "200", "50", "50"});
+    ui::type(jin1.Textlmax, "200");
+    ui::type(jin1.Textlfv, "100");
+    ui::type(jin1.Textlfh, "50");
+    ui::click(jin1.Opty);
+    ui::click(jin1.Command3);
+    ui::click(jin1.Command4);
+    ui::click(jin1.Command5);
+    Formjin2 &jin2 = screens::formjin2();
+    [[maybe_unused]] const bool shown = QTest::qWaitForWindowActive(&jin2);
+    ui::choose(jin2.Cmb2, 1);
+    ui::type(jin2.Textdj, "8.8");
+    ui::type(jin2.Textqf, "640");
+    ui::type(jin2.Textqd, "800");
+    ui::type(jin2.Textd, "16");
+    ui::type(jin2.Texts, "3");
+    ui::choose(jin2.Cmb3, 15);
+    ui::type(jin2.Textxj1, "23.752");
+    ui::click(jin2.Optju);
+    ui::type(jin2.Textjul, faceLength);
+    ui::type(jin2.Textjub, "500");
+    ui::type(jin2.Textyyjy, "380");
+    ui::click(jin2.Command3);
+    ui::type(jin2.Textccxs, "0.71");
+    ui::type(jin2.Textqkxs, "4.8");
+    ui::type(jin2.Textaqxs, "2.5");
+    ui::click(jin2.Command5);
+}
+
+void TestSheet::tightBoltRoad()
+{
+    tightRoad("400");
+    Formjin1 &jin1 = screens::formjin1();
+    Formjin2 &jin2 = screens::formjin2();
+    ui::click(jin2.Command4);
+    QCOMPARE(jin2.Label9->text(), "符合要求,底座受拉边不会开缝");
+    const sheet::Sheet s = sheet::build();
+    QStringList expected = {"螺栓联接设计计算书", "r1 100 mm", "L4 50 mm", "Σri = r1 + r2 + … = 100 + 100 + 100 + 100",
+                            "T = Fv·Lt = 4000 × 200", "T = 800000 N·mm",
+                            "a = Fv/Z = 4000 / 4", "b = T/Σri = 800000 / 400",
+                            "R = √(b² + a² + 2·b·a·cos αmin) = √(2000² + 1000² + 2 × 2000 × 1000 × cos 30°)",
+                            "F″ = K·R/(m·μs)", "F″ = " + jin1.Textfpp->text() + " N",
+                            "F′ = " + jin1.Textfp->text() + " N", "F′ 25000 N",
+                            "M = Mv + Mh = 400000 + 400000", "Mv和Mh旋向相同",
+                            "F = " + jin1.Textgzf->text() + " N", "Fo = F′ + Kc·F = 25000 + 0.25 × " + jin1.Textgzf->text(),
+                            "Fo = " + jin1.Textfo->text() + " N",
+                            "[σ] = σs/S = 640 / 3", "[σ] = " + jin2.Textxy->text() + " MPa",
+                            "d1 = " + jin2.textxj->text() + " mm", "M27", "d1 23.752 mm",
+                            "d1(所选) ≥ d1(计算)", "23.752 ≥ " + jin2.textxj->text(), "满足",
+                            "T = 0.2·F′·d = 0.2 × 25000 × 27", "T = 135000 N·mm",
+                            "0.2是钢制螺纹不加润滑时常用的拧紧力矩系数",
+                            "W = B·L²/6 = 500 × 400² / 6", "W = " + jin2.Textmlw->text() + " mm³",
+                            "A = " + jin2.Textmianji->text() + " mm²",
+                            "σp,max ≤ [σp]", "σp,min > 0",
+                            "符合要求,底座受拉边不会开缝", "σa ≤ [σa]", "疲劳强度符合要求",
+                            "εσ 0.71", "Kσ 4.8", "Sa 2.5"};
+    expectEverywhere(s, expected);
+    // The diagram's marks, in the HTML's SVG and on the PDF's last page.
+    expectEverywhere(s, {"螺栓与被联接件的受力–变形线图", "F′ = 25000 N", "Fo = " + jin1.Textfo->text() + " N"});
+}
+
+void TestSheet::reamedHoleRoad()
+{
+    Formjin1 &jin1 = screens::formjin1();
+    screens::show(jin1);
+    ui::click(jin1.Optjiao);
+    Formjian &jian = screens::formjian();
+    [[maybe_unused]] const bool shown = QTest::qWaitForWindowActive(&jian);
+    ui::type(jian.Textf, "10000");
+    ui::type(jian.Textz, "4");
+    ui::type(jian.Textm, "1");
+    ui::click(jian.Chkgan);
+    ui::confirm(jian.Textri, jian.Command6, {"100", "100", "100", "100"});
+    ui::type(jian.Textrmax, "100");
+    ui::type(jian.Textl, "200");
+    ui::type(jian.Textamin, "0");
+    ui::type(jian.Texthmin, "20");
+    ui::click(jian.Opt2);
+    ui::choose(jian.Cmb2, 0);
+    ui::type(jian.Textdj, "8.8");
+    ui::type(jian.Textqd, "800");
+    ui::type(jian.Textqf, "640");
+    QTest::keyClick(jian.Textqf, Qt::Key_Tab);
+    ui::click(jian.Command3);
+    ui::click(jian.Command4);
+    ui::choose(jian.Cmb3, 7);
+    ui::click(jian.Command5);
+    expectEverywhere(sheet::build(),
+                     {"F 10000 N", "hmin 20 mm", "r4 100 mm", "Σri² = r1² + r2² + … = 100² + 100² + 100² + 100²",
+                      "Fs1 = F/Z = 10000 / 4", "Fs2 = L·F·rmax/Σri² = 200 × 10000 × 100 / 40000",
+                      "Fs = 7500. N", "[τ] = σs/2.5 = 640 / 2.5", "[τ] = 256 MPa", "[σp] = σs/1.25 = 640 / 1.25",
+                      "[σp] = 512 MPa", "d = √(4·Fs/(π·m·[τ])) = √(4 × 7500. / (3.1415926 × 1 × 256))",
+                      "d = 6.1075 mm", "M20", "ds 21 mm", "ds(所选) ≥ ds(计算)", "21 ≥ 6.1075",
+                      "hmin·ds·[σp] ≥ Fs", "20 × 21 × 512 = 215040 ≥ 7500.", "螺栓的抗挤压能力符合要求"});
+}
+
+void TestSheet::looseBoltRoad()
+{
+    Formjin1 &jin1 = screens::formjin1();
+    screens::show(jin1);
+    ui::click(jin1.Optsong);
+    Formsong &song = screens::formsong();
+    [[maybe_unused]] const bool shown = QTest::qWaitForWindowActive(&song);
+    ui::type(song.Textf, "10000");
+    ui::type(song.Textz, "4");
+    ui::choose(song.Cmb2, 2);
+    ui::type(song.Textdj, "4.6");
+    ui::type(song.Textqf, "240");
+    ui::type(song.Texts, "1.5");
+    ui::choose(song.Cmb3, 5);
+    ui::type(song.Textxj1, "4.917");
+    const sheet::Sheet s = sheet::build();
+    expectEverywhere(s, {"F 10000 N", "Z 4", "4.6", "σs 240 MPa", "S 1.5", "[σ] = σs/S = 240 / 1.5",
+                         "[σ] = 160 MPa", "d = √(4·F/(Z·π·[σ])) = √(4 × 10000 / (4 × 3.1415926 × 160))",
+                         "d = 4.46031032842427 mm", "M6", "d1 4.917 mm", "4.917 ≥ 4.46031032842427", "满足"});
+    // Steps not reached are left out, not printed as zero: no group analysis, no diagram.
+    const QString html = htmlText(s);
+    QVERIFY(!html.contains("二、螺栓组受力分析"));
+    QVERIFY(!html.contains("线图"));
+    QVERIFY(!s.diagram);
+}
+
+void TestSheet::failedChecksShowAsFailed()
+{
+    tightRoad("40");
+    Formjin2 &jin2 = screens::formjin2();
+    ui::type(jin2.Textxj1, "9"); // smaller than the d1 found
+    const sheet::Sheet s = sheet::build();
+    expectEverywhere(s, {"9 ≥ " + jin2.textxj->text(), "不满足：所选螺栓太小，应选更大的型号",
+                         "σp,min > 0", "不满足：底座受拉边会开缝"});
+}
+
+// The marks stand at heights in the ratio of their forces, on both lines.
+void TestSheet::diagramToScale()
+{
+    const QRectF plot(50, 20, 400, 300);
+    const auto g = sheet::layoutDiagram({25000, 0.25, 3882.35294117647}, plot);
+    QVERIFY(g);
+    const auto height = [&](QPointF p) { return g->origin.y() - p.y(); };
+    const double fo = 25000 + 0.25 * 3882.35294117647;
+    const double residual = fo - 3882.35294117647;
+    QVERIFY(qFuzzyCompare(height(g->boltTop) / height(g->preloadPoint), fo / 25000));
+    QVERIFY(qFuzzyCompare(height(g->partsUnderLoad) / height(g->preloadPoint), residual / 25000));
+    QVERIFY(qFuzzyCompare(g->residual, residual));
+    QVERIFY(plot.contains(g->boltTop) && plot.contains(g->partsEnd));
+    // Bolt and parts lines: slopes in the ratio Cb : Cm = Kc : (1 − Kc), the parts falling.
+    const double boltSlope = height(g->preloadPoint) / (g->preloadPoint.x() - g->origin.x());
+    const double partsSlope = height(g->preloadPoint) / (g->partsEnd.x() - g->preloadPoint.x());
+    QVERIFY(qFuzzyCompare(boltSlope / partsSlope, 0.25 / 0.75));
+    // The loaded point lies on each line.
+    QVERIFY(qFuzzyCompare(height(g->boltTop) / (g->boltTop.x() - g->origin.x()), boltSlope));
+    QVERIFY(qFuzzyCompare(height(g->partsUnderLoad) / (g->partsEnd.x() - g->partsUnderLoad.x()), partsSlope));
+    // No diagram where the joint would open or Kc makes no sense.
+    QVERIFY(!sheet::layoutDiagram({1000, 0.25, 5000}, plot));
+    QVERIFY(!sheet::layoutDiagram({25000, 1.0, 3000}, plot));
+}
+
+void TestSheet::exportWithCtrlP_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("starts");
+    QTest::newRow("PDF by its name") << "sheet.pdf" << 1 << QByteArray("%PDF-");
+    QTest::newRow("HTML by its name") << "sheet.html" << 0 << QByteArray("<!DOCTYPE html>");
+    QTest::newRow("another name, the type chosen") << "sheet.txt" << 1 << QByteArray("<!DOCTYPE html>");
+}
+
+void TestSheet::exportWithCtrlP()
+{
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(QByteArray, starts);
+    QTemporaryDir dir;
+    Formjin1 &jin1 = screens::formjin1();
+    screens::show(jin1);
+    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&jin1);
+    ui::type(jin1.Textk, "1.2");
+    fixture->dialogs.fileAnswers.enqueue(dir.filePath(name));
+    fixture->dialogs.typeChosen = type;
+    QTest::keyClick(&jin1, Qt::Key_P, Qt::ControlModifier);
+    const auto &asked = fixture->dialogs.asked.last();
+    QCOMPARE(asked.kind, ScriptedDialogs::Asked::SaveFile);
+    QCOMPARE(asked.text, "螺栓设计计算书.pdf");
+    QCOMPARE(asked.defaultSuffix, "pdf");
+    QCOMPARE(asked.types.size(), 2);
+    QCOMPARE(asked.types.at(0).description, "PDF 计算书 (*.pdf)");
+    QCOMPARE(asked.types.at(1).description, "HTML 计算书 (*.html)");
+    QFile file(dir.filePath(name));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith(starts));
+}
+
+QTEST_MAIN(TestSheet)
+#include "tst_sheet.moc"
