@@ -25,4 +25,4 @@ install_missing() {
 }
 
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-svg-dev
-    qt6-translations-l10n fonts-arphic-uming fonts-noto-cjk)
+    qt6-translations-l10n fonts-noto-cjk)

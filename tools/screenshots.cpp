@@ -1,7 +1,8 @@
 // Renders every screen of the program, filled in along a typical road, into PNG files for the
 // README: what a student sees once the numbers are in; and the calculation sheet of the
 // tight-bolt road as a PDF, whose pages the build turns into pictures.
-// Usage: screenshots OUTPUT_FOLDER   (run with QT_QPA_PLATFORM=offscreen for no display)
+// Usage: screenshots [--empty] OUTPUT_FOLDER   (run with QT_QPA_PLATFORM=offscreen)
+// With --empty the screens are rendered as they load, with nothing typed and no sheet.
 
 #include "app/screens.h"
 #include "group/formjin1.h"
@@ -132,20 +133,9 @@ void fillLoose(Formsong &song)
     type(song.Textxj1, "4.917");
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// The typical road on every screen, and the sheet of its tight bolt.
+bool fillAll(const QDir &out)
 {
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: screenshots OUTPUT_FOLDER\n");
-        return 2;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!QDir().mkpath(out.path())) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
-        return 1;
-    }
     fillGroup(screens::formjin1());
     fillTight(screens::formjin2());
     // The calculation sheet of the tight-bolt road, for the pictures of its pages.
@@ -153,11 +143,30 @@ int main(int argc, char *argv[])
     if (!sheet.open(QIODevice::WriteOnly)
         || sheet.write(sheet::render(sheet::build(), sheet::Format::Pdf)) < 0) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(sheet.fileName()));
-        return 1;
+        return false;
     }
-    sheet.close();
     fillReamed(screens::formjian());
     fillLoose(screens::formsong());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const bool empty = argc == 3 && QByteArray(argv[1]) == "--empty";
+    if (argc != 2 && !empty) {
+        std::fprintf(stderr, "usage: screenshots [--empty] OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[argc - 1]));
+    if (!QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "cannot create %s\n", argv[argc - 1]);
+        return 1;
+    }
+    if (!empty && !fillAll(out))
+        return 1;
     const struct
     {
         QWidget *screen;

@@ -1,9 +1,10 @@
 #include "widgets.h"
 
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,7 +25,11 @@ namespace {
 QFont songFont(double pointSize, bool bold)
 {
     QFont font;
-    font.setFamilies({"SimSun", "AR PL UMing CN", "Noto Serif CJK SC"});
+    // Characters outside the face (a paste into a list's text part) come from the system.
+    font.setFamilies({songFamily()});
+    // Slight hinting, as a desktop's font settings usually give it, asked for here so that the
+    // screens draw alike where the machine configures fonts otherwise, or not at all.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setPointSizeF(pointSize);
     // Set every attribute explicitly, so that a control never inherits the bold caption font
     // of the frame it sits in.
@@ -112,6 +117,20 @@ protected:
 };
 
 } // namespace
+
+QString songFamily()
+{
+    // Loaded once, from beside the program: share/boltdesign/fonts in the installed layout and
+    // in the build tree alike.
+    static const QString family = [] {
+        const QString file = QCoreApplication::applicationDirPath()
+                + QStringLiteral("/../share/boltdesign/fonts/boltdesign-song.ttf");
+        const QStringList families
+                = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file));
+        return families.isEmpty() ? QStringLiteral("AR PL UMing CN") : families.first();
+    }();
+    return family;
+}
 
 int twips(int length)
 {

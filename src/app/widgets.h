@@ -26,9 +26,11 @@ namespace form {
 QRect twips(int left, int top, int width, int height);
 int twips(int length);
 
-// The window font of every screen, 宋体 10.5 pt, with the free Song faces as fall-backs:
-// AR PL UMing first, whose one-em lines and half-width Latin letters match 宋体's metrics, so
-// two-line labels fit their boxes; Noto Serif CJK, with taller lines, after it.
+// The Song face the program ships: a subset of AR PL UMing, whose one-em lines and half-width
+// Latin letters match 宋体's metrics, so two-line labels fit their boxes. Loaded on first use;
+// the installed AR PL UMing CN stands in if the file is missing.
+QString songFamily();
+// The window font of every screen, 宋体 10.5 pt, in that face.
 QFont windowFont();
 // Captions of numbered frames and of buttons: bold 宋体 9 pt; of inner frames: regular 9 pt.
 enum class Caption { Bold, Regular };

@@ -28,7 +28,7 @@ std::optional<double> residualPreload(double reliability, double faces, double f
 // Rough residual preload, a multiple of the external load by working condition: F″ = factor·F.
 double roughResidualPreload(double factor, double externalLoad);
 
-// Preload F′ = ((1 − Kc)·Fh)/Z + F″: the residual preload plus the part of the bolt's share of
+// Preload F′ = ((1 - Kc)·Fh)/Z + F″: the residual preload plus the part of the bolt's share of
 // Fh that unloads the clamped parts. "计算F′" takes F″ in single precision.
 std::optional<double> preload(float residual, double stiffness, double axialForce,
                               double boltCount);

@@ -8,9 +8,9 @@
 // The force–deformation diagram of a preloaded bolt and the parts it clamps
 // (螺栓与被联接件的受力–变形线图), to scale in force. The bolt stretches along a line of
 // stiffness Cb from the origin, the clamped parts are compressed along a line of stiffness Cm
-// falling from the preload F′; Kc = Cb/(Cb + Cm) fixes their ratio, Cm/Cb = (1 − Kc)/Kc. The
+// falling from the preload F′; Kc = Cb/(Cb + Cm) fixes their ratio, Cm/Cb = (1 - Kc)/Kc. The
 // working load F stretches the joint further: the bolt rises to Fo = F′ + Kc·F, the parts are
-// relieved to F″ = Fo − F.
+// relieved to F″ = Fo - F.
 namespace sheet {
 
 struct DiagramValues
@@ -29,7 +29,7 @@ struct DiagramGeometry
     QPointF partsUnderLoad; // the parts under F″, at the same deformation
     QPointF partsEnd; // the parts' line reaches zero force
     double totalTension; // Fo
-    double residual; // F″ = Fo − F
+    double residual; // F″ = Fo - F
     // The height of a force above the deformation axis.
     double yOf(double force) const { return origin.y() - force * scale; }
     double scale; // units of length a newton

@@ -181,8 +181,8 @@ void group(Builder &b, Formjin1 &jin1)
                    t(jin1.Textfpp1), "N");
     }
     const QLineEdit *residual = jin1.residualPreloadField();
-    b.quantity(QStringLiteral("预紧力"), "F′", "F″ + (1 − Kc)·Fh/Z",
-               t(residual) + " + (1 − " + t(jin1.Textkc) + ") × " + t(jin1.Textfh) + " / "
+    b.quantity(QStringLiteral("预紧力"), "F′", "F″ + (1 - Kc)·Fh/Z",
+               t(residual) + " + (1 - " + t(jin1.Textkc) + ") × " + t(jin1.Textfh) + " / "
                        + t(jin1.Textz),
                t(jin1.Textfp), "N");
     b.datum(QStringLiteral("取用的预紧力"), "F′", jin1.Textfp1, "N");
@@ -193,9 +193,9 @@ void group(Builder &b, Formjin1 &jin1)
     if (jin1.Opty->isChecked() || jin1.Optn->isChecked()) {
         const bool same = jin1.Opty->isChecked();
         b.text(QStringLiteral("力矩的旋向：%1。").arg(same ? jin1.Opty->text() : jin1.Optn->text()));
-        b.quantity(QStringLiteral("横向力和轴向力形成的合力矩"), "M", same ? "Mv + Mh" : "|Mv − Mh|",
+        b.quantity(QStringLiteral("横向力和轴向力形成的合力矩"), "M", same ? "Mv + Mh" : "|Mv - Mh|",
                    same ? t(jin1.Textmv) + " + " + t(jin1.Textmh)
-                        : "|" + t(jin1.Textmv) + " − " + t(jin1.Textmh) + "|",
+                        : "|" + t(jin1.Textmv) + " - " + t(jin1.Textmh) + "|",
                    t(jin1.Textzhuanju), "N·mm");
     }
     b.quantity(QStringLiteral("最大受载螺栓的工作载荷"), "F", "Fh/Z + Lmax·M/ΣLi²",
@@ -283,8 +283,8 @@ void tightBolt(Builder &b, Sheet &sheet, Formjin1 &jin1, Formjin2 &jin2)
                     shown(maximum) + " ≤ " + t(jin2.Textyyjy), v(jin2.Textyyjy) >= *maximum,
                     QStringLiteral("底座受压边会被压坏"),
                     verdict.contains(QStringLiteral("受压边")) ? verdict : QString());
-        b.quantity(QStringLiteral("结合面受拉边的最小挤压应力"), "σp,min", "p − M/W",
-                   ps + " − " + m + " / " + w, shown(minimum), "MPa");
+        b.quantity(QStringLiteral("结合面受拉边的最小挤压应力"), "σp,min", "p - M/W",
+                   ps + " - " + m + " / " + w, shown(minimum), "MPa");
         if (minimum)
             b.check(QStringLiteral("结合面受拉边不开缝"), "σp,min > 0", shown(minimum) + " > 0",
                     *minimum > 0, QStringLiteral("底座受拉边会开缝"),

@@ -10,7 +10,7 @@ QString escaped(const QString &text)
 }
 
 const char *const kStyle = R"(
-body { font-family: "AR PL UMing CN", "SimSun", "Songti SC", serif; font-size: 10.5pt;
+body { font-family: "AR PL UMing Boltdesign", "AR PL UMing CN", "SimSun", "Songti SC", serif; font-size: 10.5pt;
        color: #000; max-width: 180mm; margin: 0 auto; }
 h1 { font-size: 16pt; text-align: center; margin: 0 0 4pt 0; }
 p.date { text-align: center; margin: 0 0 12pt 0; }

@@ -1,5 +1,6 @@
 #include "sheet_output.h"
 
+#include "app/widgets.h"
 #include "input/numeric_text.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -18,8 +19,7 @@ namespace {
 QFont sheetFont(double pointSize)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("AR PL UMing CN"), QStringLiteral("SimSun"),
-                      QStringLiteral("Noto Serif CJK SC")});
+    font.setFamilies({form::songFamily()});
     font.setPointSizeF(pointSize);
     return font;
 }
@@ -176,8 +176,8 @@ void drawDiagram(QPainter &painter, const QRectF &area, const Sheet &sheet)
             QStringLiteral("F′ = %1 N（预紧力）").arg(sheet.preloadText),
             QStringLiteral("F = %1 N（工作载荷）").arg(sheet.workingLoadText),
             QStringLiteral("Fo = F′ + Kc·F = %1 N（螺栓的总拉力）").arg(sheet.totalTensionText),
-            QStringLiteral("F″ = Fo − F = %1 N（工作时的残余预紧力）").arg(numeric::write(g->residual)),
-            QStringLiteral("Kc = Cb/(Cb + Cm) = %1，螺栓与被联接件的刚度之比 Cb/Cm = Kc/(1 − Kc)")
+            QStringLiteral("F″ = Fo - F = %1 N（工作时的残余预紧力）").arg(numeric::write(g->residual)),
+            QStringLiteral("Kc = Cb/(Cb + Cm) = %1，螺栓与被联接件的刚度之比 Cb/Cm = Kc/(1 - Kc)")
                     .arg(sheet.stiffnessText),
     };
     double y = g->origin.y() + unit * 3.5;

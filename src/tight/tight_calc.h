@@ -34,7 +34,7 @@ double circleArea(double diameter);
 std::optional<float> facePressure(double boltCount, float residualPreload, double area);
 // Largest bearing stress, at the compressed edge: σp,max = M/W + p.
 std::optional<double> maximumBearingStress(double moment, double modulus, float pressure);
-// Smallest bearing stress, at the separating edge: σp,min = p − M/W. The joint opens at 0.
+// Smallest bearing stress, at the separating edge: σp,min = p - M/W. The joint opens at 0.
 std::optional<double> minimumBearingStress(float pressure, double moment, double modulus);
 
 // Tightening torque T ≈ 0.2·F′·d for the preload F′ on a thread of nominal diameter d: 0.2 is

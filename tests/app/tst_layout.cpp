@@ -37,8 +37,8 @@ private slots:
 
 void TestLayout::initTestCase()
 {
-    QVERIFY2(QFontDatabase::hasFamily("AR PL UMing CN") || QFontDatabase::hasFamily("SimSun"),
-             "a Song face must be installed (fonts-arphic-uming)");
+    // The program's own Song face, found beside the program.
+    QCOMPARE(form::songFamily(), "AR PL UMing Boltdesign");
 }
 
 // Every screen and tab, with the longest texts its self-sizing labels can be given.

@@ -222,7 +222,7 @@ void TestShell::screensHaveTitleAndClientArea()
     QCOMPARE(w.windowTitle(), title);
     QCOMPARE(w.size(), form::twips(0, 0, 11850, heightTwips).size());
     QCOMPARE(w.font().pointSizeF(), 10.5);
-    QCOMPARE(w.font().families().first(), "SimSun");
+    QCOMPARE(w.font().families().first(), "AR PL UMing Boltdesign");
 }
 
 void TestShell::navigationControls_data()

@@ -1,0 +1,59 @@
+#include "app/widgets.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QRawFont>
+#include <QTest>
+
+// The Song face the program ships holds every character its sources show or write: a text
+// added with a character the face lacks fails here until tools/make_font_subset.py runs again.
+class TestFont : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyCharacterOfTheProgram();
+    void theScreensUseTheFace();
+};
+
+void TestFont::everyCharacterOfTheProgram()
+{
+    const QString file = QCoreApplication::applicationDirPath()
+            + "/../share/boltdesign/fonts/boltdesign-song.ttf";
+    const QRawFont face(file, 14);
+    QVERIFY2(face.isValid(), qPrintable(file));
+    QString missing;
+    QDirIterator sources(BOLTDESIGN_SOURCE_DIR "/src", {"*.cpp", "*.h"}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    int characters = 0;
+    while (sources.hasNext()) {
+        QFile source(sources.next());
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(source.readAll());
+        for (const uint c : text.toUcs4()) {
+            if (c < 0x20 || (c >= 0x7f && c < 0xa0))
+                continue;
+            ++characters;
+            if (!face.supportsCharacter(c) && !missing.contains(QString::fromUcs4(&c, 1)))
+                missing += QString::fromUcs4(&c, 1);
+        }
+    }
+    QVERIFY(characters > 1000);
+    QVERIFY2(missing.isEmpty(), qPrintable("the face lacks: " + missing));
+    // And all of printable ASCII, for what the user types.
+    for (uint c = 0x20; c < 0x7f; ++c)
+        QVERIFY(face.supportsCharacter(c));
+}
+
+void TestFont::theScreensUseTheFace()
+{
+    QCOMPARE(form::songFamily(), "AR PL UMing Boltdesign");
+    QCOMPARE(QFontInfo(form::windowFont()).family(), "AR PL UMing Boltdesign");
+    QCOMPARE(QFontInfo(form::captionFont(form::Caption::Bold)).family(), "AR PL UMing Boltdesign");
+}
+
+QTEST_MAIN(TestFont)
+#include "tst_font.moc"
