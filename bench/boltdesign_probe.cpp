@@ -1,4 +1,5 @@
-// The program's own start, up to the first painted start screen.
+// The program's own start, up to the first fully painted start screen. The single-copy lock
+// goes to the runtime folder the benchmark gives (XDG_RUNTIME_DIR), which it removes after.
 #include "app/qt_dialogs.h"
 #include "app/screens.h"
 #include "app/single_copy.h"
@@ -7,15 +8,13 @@
 #include "probe.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QtDialogs qtDialogs;
     setDialogs(&qtDialogs);
-    QTemporaryDir lockDir;
-    SingleCopyGuard guard(lockDir.filePath("boltdesign.lock"));
+    SingleCopyGuard guard;
     new FirstPaintProbe(&screens::formjin1());
     if (!startProgram(guard))
         return 1;

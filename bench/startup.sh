@@ -1,39 +1,64 @@
 #!/usr/bin/env bash
-# Measures, in one run, the time from process start to the first painted start screen and the
-# resident memory after start, for boltdesign and for a minimal Qt Widgets window (the floor),
-# and prints both and their ratio. Medians of RUNS starts (default 15); the display is
-# QT_QPA_PLATFORM (offscreen unless set).
+# Start-up of the program against two floors, run interleaved round by round so that the
+# machine's load falls on all three alike: a bare Qt Widgets window, and the same window with
+# one Chinese label in the program's own face. Each round measures, at the end of the first
+# full paint, the wall time from process start, the CPU time of the process (user + system) and
+# its resident memory; the medians of the per-round ratios are printed. Then one keystroke
+# chain (a digit into S on the tight-bolt screen, through [σ] to d1) is timed.
+# RUNS rounds (default 15); the display is QT_QPA_PLATFORM (offscreen unless set).
+# The last line reads: ratios: label-floor cpu X mem Y; bare cpu X mem Y
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-15}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+# The program's single-copy lock goes here, and goes with it.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/bench -j2 --target boltdesign_probe floor_probe chinese_floor_probe >/dev/null
+cmake --build build/bench -j2 --target boltdesign_probe floor_probe chinese_floor_probe \
+    keystroke_probe >/dev/null
+probes=build/bench/bench
 
-measure() { # prints "<median ms> <median kB>"
-    local probe=$1 times=() memory=() i start out painted rss
-    for ((i = 0; i < runs; i++)); do
-        start=$(date +%s%N)
-        out=$("$probe" 2>/dev/null)
-        painted=${out#painted_ns=}
-        painted=${painted%% *}
-        rss=${out##*rss_kb=}
-        times+=($(((painted - start) / 1000)))
-        memory+=("$rss")
-    done
-    local t m
-    t=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$((runs / 2 + 1))p")
-    m=$(printf '%s\n' "${memory[@]}" | sort -n | sed -n "$((runs / 2 + 1))p")
-    echo "$t $m"
+run() { # prints "wall_us cpu_us rss_kb" of one start
+    local start out painted cpu rss
+    start=$(date +%s%N)
+    out=$("$probes/$1" 2>/dev/null)
+    painted=${out#painted_ns=}
+    painted=${painted%% *}
+    cpu=${out#*cpu_us=}
+    cpu=${cpu%% *}
+    rss=${out##*rss_kb=}
+    echo "$(((painted - start) / 1000)) $cpu $rss"
 }
 
-read -r app_us app_kb < <(measure build/bench/bench/boltdesign_probe)
-read -r floor_us floor_kb < <(measure build/bench/bench/floor_probe)
-read -r cjk_us cjk_kb < <(measure build/bench/bench/chinese_floor_probe)
-awk -v a="$app_us" -v f="$floor_us" -v c="$cjk_us" -v am="$app_kb" -v fm="$floor_kb" -v cm="$cjk_kb" \
-    -v n="$runs" 'BEGIN {
-    printf "start to first paint (median of %d): boltdesign %.1f ms, floor %.1f ms, ratio %.2f\n", n, a / 1000, f / 1000, a / f
-    printf "resident memory after start:        boltdesign %d kB, floor %d kB, ratio %.2f\n", am, fm, am / fm
-    printf "floor with one Chinese label:       %.1f ms (ratio %.2f), %d kB (ratio %.2f)\n", c / 1000, c / f, cm, cm / fm
-}'
+rounds=$(mktemp)
+for ((i = 0; i < runs; i++)); do
+    echo "$(run boltdesign_probe) $(run chinese_floor_probe) $(run floor_probe)" >>"$rounds"
+done
+keystroke=$("$probes/keystroke_probe" 2>/dev/null)
+keystroke=${keystroke#keystroke_ns=}
+
+awk -v n="$runs" -v ks="$keystroke" '
+function median(a, k,   i, j, t) {
+    for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+    return k % 2 ? a[(k + 1) / 2] : (a[k / 2] + a[k / 2 + 1]) / 2
+}
+{
+    aw[NR] = $1; ac[NR] = $2; am[NR] = $3
+    lw[NR] = $4; lc[NR] = $5; lm[NR] = $6
+    bw[NR] = $7; bc[NR] = $8; bm[NR] = $9
+    rlw[NR] = $1 / $4; rlc[NR] = $2 / $5; rlm[NR] = $3 / $6
+    rbw[NR] = $1 / $7; rbc[NR] = $2 / $8; rbm[NR] = $3 / $9
+}
+END {
+    printf "medians of %d interleaved rounds, to the end of the first full paint:\n", n
+    printf "  boltdesign   wall %6.1f ms  cpu %6.1f ms  memory %6d kB\n", median(aw, n) / 1000, median(ac, n) / 1000, median(am, n)
+    printf "  label floor  wall %6.1f ms  cpu %6.1f ms  memory %6d kB\n", median(lw, n) / 1000, median(lc, n) / 1000, median(lm, n)
+    printf "  bare floor   wall %6.1f ms  cpu %6.1f ms  memory %6d kB\n", median(bw, n) / 1000, median(bc, n) / 1000, median(bm, n)
+    printf "  wall ratios: label-floor %.2f, bare %.2f\n", median(rlw, n), median(rbw, n)
+    printf "keystroke %.4f ms\n", ks / 1e6
+    printf "ratios: label-floor cpu %.2f mem %.2f; bare cpu %.2f mem %.2f\n", median(rlc, n), median(rlm, n), median(rbc, n), median(rbm, n)
+}' "$rounds"
+rm -f "$rounds"

@@ -50,19 +50,33 @@ std::optional<double> nominalDiameter(const QString &size)
     return d > 0 ? std::optional<double>(d) : std::nullopt;
 }
 
+Line line(Kind kind, const QString &name, const QString &symbol = {}, const QString &formula = {},
+          const QString &numbers = {}, const QString &result = {}, const QString &unit = {})
+{
+    Line l;
+    l.kind = kind;
+    l.name = name;
+    l.symbol = symbol;
+    l.formula = formula;
+    l.numbers = numbers;
+    l.result = result;
+    l.unit = unit;
+    return l;
+}
+
 class Builder
 {
 public:
     QList<Line> lines;
 
-    void section(const QString &title) { lines.append({Kind::Section, title}); }
-    void text(const QString &text) { lines.append({Kind::Text, text}); }
+    void section(const QString &title) { lines.append(line(Kind::Section, title)); }
+    void text(const QString &text) { lines.append(line(Kind::Text, text)); }
 
     void datum(const QString &name, const QString &symbol, const QString &value,
                const QString &unit = {})
     {
         if (!value.isEmpty())
-            lines.append({Kind::Datum, name, symbol, {}, {}, value, unit});
+            lines.append(line(Kind::Datum, name, symbol, {}, {}, value, unit));
     }
     void datum(const QString &name, const QString &symbol, const QLineEdit *field,
                const QString &unit = {})
@@ -75,7 +89,7 @@ public:
                   const QString &numbers, const QString &result, const QString &unit)
     {
         if (!result.isEmpty())
-            lines.append({Kind::Quantity, name, symbol, formula, numbers, result, unit});
+            lines.append(line(Kind::Quantity, name, symbol, formula, numbers, result, unit));
     }
 
     void check(const QString &name, const QString &condition, const QString &numbers, bool passed,
@@ -86,7 +100,10 @@ public:
             verdict += "：" + failing;
         if (!screenWords.isEmpty())
             verdict += "（" + screenWords + "）";
-        lines.append({Kind::Check, name, {}, condition, numbers, {}, {}, passed, verdict});
+        Line check = line(Kind::Check, name, {}, condition, numbers);
+        check.passed = passed;
+        check.verdict = verdict;
+        lines.append(check);
     }
 
     void distances(const DistanceSeries &series, const QString &letter, const QString &what,
@@ -95,15 +112,16 @@ public:
         QStringList terms;
         for (std::size_t i = 0; i < series.distances.size(); ++i) {
             const QString value = numeric::write(series.distances[i]);
-            datum(QStringLiteral("螺栓%1%2").arg(i + 1).arg(what),
-                  letter + QString::number(i + 1), value, "mm");
+            datum(QStringLiteral("螺栓%1%2").arg(i + 1).arg(what), letter + QString::number(i + 1),
+                  value, "mm");
             terms << (squares ? value + "²" : value);
         }
         if (terms.isEmpty())
             return;
         const QString sum = squares ? "Σ" + letter + "i²" : "Σ" + letter + "i";
         quantity(squares ? QStringLiteral("距离的平方和") : QStringLiteral("距离之和"), sum,
-                 squares ? letter + "1² + " + letter + "2² + …" : letter + "1 + " + letter + "2 + …",
+                 squares ? letter + "1² + " + letter + "2² + …"
+                         : letter + "1 + " + letter + "2 + …",
                  terms.join(" + "), numeric::writeSingle(series.sum), squares ? "mm²" : "mm");
     }
 };
@@ -177,8 +195,8 @@ void group(Builder &b, Formjin1 &jin1)
     } else if (!t(jin1.Textfpp1).isEmpty()) {
         b.text(QStringLiteral("残余预紧力F″按粗略方法计算，工况：%1（F″取%2）。")
                        .arg(jin1.Cmb->currentText(), jin1.Label42->text()));
-        b.quantity(QStringLiteral("残余预紧力"), "F″", "k·F", t(jin1.Textclfpp) + " × " + t(jin1.Textf),
-                   t(jin1.Textfpp1), "N");
+        b.quantity(QStringLiteral("残余预紧力"), "F″", "k·F",
+                   t(jin1.Textclfpp) + " × " + t(jin1.Textf), t(jin1.Textfpp1), "N");
     }
     const QLineEdit *residual = jin1.residualPreloadField();
     b.quantity(QStringLiteral("预紧力"), "F′", "F″ + (1 - Kc)·Fh/Z",
@@ -192,8 +210,10 @@ void group(Builder &b, Formjin1 &jin1)
                t(jin1.Textfh) + " × " + t(jin1.Textlfh), t(jin1.Textmh), "N·mm");
     if (jin1.Opty->isChecked() || jin1.Optn->isChecked()) {
         const bool same = jin1.Opty->isChecked();
-        b.text(QStringLiteral("力矩的旋向：%1。").arg(same ? jin1.Opty->text() : jin1.Optn->text()));
-        b.quantity(QStringLiteral("横向力和轴向力形成的合力矩"), "M", same ? "Mv + Mh" : "|Mv - Mh|",
+        b.text(QStringLiteral("力矩的旋向：%1。")
+                       .arg(same ? jin1.Opty->text() : jin1.Optn->text()));
+        b.quantity(QStringLiteral("横向力和轴向力形成的合力矩"), "M",
+                   same ? "Mv + Mh" : "|Mv - Mh|",
                    same ? t(jin1.Textmv) + " + " + t(jin1.Textmh)
                         : "|" + t(jin1.Textmv) + " - " + t(jin1.Textmh) + "|",
                    t(jin1.Textzhuanju), "N·mm");
@@ -221,7 +241,8 @@ void sizeCheck(Builder &b, const QString &chosenSymbol, const QLineEdit *chosen,
 void tightBolt(Builder &b, Sheet &sheet, Formjin1 &jin1, Formjin2 &jin2)
 {
     b.section(QStringLiteral("三、紧螺栓的设计"));
-    b.datum(QStringLiteral("产品等级"), "", jin2.Cmb2->currentIndex() >= 0 ? jin2.Cmb2->currentText() : QString());
+    b.datum(QStringLiteral("产品等级"), "",
+            jin2.Cmb2->currentIndex() >= 0 ? jin2.Cmb2->currentText() : QString());
     b.datum(QStringLiteral("性能等级"), "", jin2.Textdj);
     b.datum(QStringLiteral("屈服点"), "σs", jin2.Textqf, "MPa");
     b.datum(QStringLiteral("抗拉强度"), "σb", jin2.Textqd, "MPa");
@@ -232,7 +253,8 @@ void tightBolt(Builder &b, Sheet &sheet, Formjin1 &jin1, Formjin2 &jin2)
     b.quantity(QStringLiteral("螺栓小径的最小值"), "d1", "√(5.2·Fo/(π·[σ]))",
                "√(5.2 × " + t(jin1.Textfo) + " / (" + kPi + " × " + t(jin2.Textxy) + "))",
                t(jin2.textxj), "mm");
-    b.datum(QStringLiteral("螺栓型号"), "", jin2.Cmb3->currentIndex() >= 0 ? jin2.Cmb3->currentText() : QString());
+    b.datum(QStringLiteral("螺栓型号"), "",
+            jin2.Cmb3->currentIndex() >= 0 ? jin2.Cmb3->currentText() : QString());
     b.datum(QStringLiteral("所选螺栓的小径"), "d1", jin2.Textxj1, "mm");
     sizeCheck(b, "d1", jin2.Textxj1, t(jin2.textxj));
     if (const auto d = nominalDiameter(jin2.Cmb3->currentText());
@@ -249,14 +271,14 @@ void tightBolt(Builder &b, Sheet &sheet, Formjin1 &jin1, Formjin2 &jin2)
         b.datum(QStringLiteral("矩形结合面的宽"), "B", jin2.Textjub, "mm");
         b.quantity(QStringLiteral("结合面的抗弯截面模量"), "W", "B·L²/6",
                    t(jin2.Textjub) + " × " + t(jin2.Textjul) + "² / 6", t(jin2.Textmlw), "mm³");
-        b.quantity(QStringLiteral("结合面面积"), "A", "L·B", t(jin2.Textjul) + " × " + t(jin2.Textjub),
-                   t(jin2.Textmianji), "mm²");
+        b.quantity(QStringLiteral("结合面面积"), "A", "L·B",
+                   t(jin2.Textjul) + " × " + t(jin2.Textjub), t(jin2.Textmianji), "mm²");
     } else if (jin2.Optyuan->isChecked()) {
         b.datum(QStringLiteral("圆形结合面的直径"), "D", jin2.Textyuan, "mm");
         b.quantity(QStringLiteral("结合面的抗弯截面模量"), "W", "π·D³/32",
                    kPi + " × " + t(jin2.Textyuan) + "³ / 32", t(jin2.Textmlw), "mm³");
-        b.quantity(QStringLiteral("结合面面积"), "A", "π·D²/4", kPi + " × " + t(jin2.Textyuan) + "² / 4",
-                   t(jin2.Textmianji), "mm²");
+        b.quantity(QStringLiteral("结合面面积"), "A", "π·D²/4",
+                   kPi + " × " + t(jin2.Textyuan) + "² / 4", t(jin2.Textmianji), "mm²");
     }
     if (!jin2.Textyyjy->isEnabled() && !t(jin2.Textyyjy).isEmpty())
         b.quantity(QStringLiteral("许用挤压应力"), "[σp]", "σs/1.25", t(jin2.Textqf) + " / 1.25",
@@ -270,7 +292,8 @@ void tightBolt(Builder &b, Sheet &sheet, Formjin1 &jin1, Formjin2 &jin2)
     if (p && !t(jin2.Textmianji).isEmpty() && !t(jin2.Textmlw).isEmpty()) {
         const QString ps = numeric::writeSingle(*p);
         b.quantity(QStringLiteral("残余预紧力在结合面上产生的挤压应力"), "p", "Z·F″/A",
-                   t(jin1.Textz) + " × " + numeric::writeSingle(residual) + " / " + t(jin2.Textmianji),
+                   t(jin1.Textz) + " × " + numeric::writeSingle(residual) + " / "
+                           + t(jin2.Textmianji),
                    ps, "MPa");
         const QString m = t(jin1.Textzhuanju), w = t(jin2.Textmlw);
         const auto maximum = tight::maximumBearingStress(v(jin1.Textzhuanju), v(jin2.Textmlw), *p);
@@ -297,7 +320,8 @@ void tightBolt(Builder &b, Sheet &sheet, Formjin1 &jin1, Formjin2 &jin2)
         b.datum(QStringLiteral("螺栓尺寸系数"), "εσ", jin2.Textccxs);
         b.datum(QStringLiteral("螺纹疲劳缺口系数"), "Kσ", jin2.Textqkxs);
         b.datum(QStringLiteral("应力幅安全系数"), "Sa", jin2.Textaqxs);
-        const auto amplitude = tight::stressAmplitude(v(jin1.Textkc), v(jin1.Textgzf), v(jin2.Textxj1));
+        const auto amplitude
+                = tight::stressAmplitude(v(jin1.Textkc), v(jin1.Textgzf), v(jin2.Textxj1));
         const auto allowed = tight::allowableAmplitude(v(jin2.Textccxs), v(jin2.Textqd),
                                                        v(jin2.Textqkxs), v(jin2.Textaqxs));
         b.quantity(QStringLiteral("螺栓的应力幅"), "σa", "2·Kc·F/(π·d1²)",
@@ -337,22 +361,27 @@ void reamedBolt(Builder &b, Formjian &jian)
     b.datum(QStringLiteral("F与T引起的剪力之间的最小夹角"), "αmin", jian.Textamin, "°");
     b.datum(QStringLiteral("受挤压的最小高度"), "hmin", jian.Texthmin, "mm");
     b.datum(QStringLiteral("hmin对应的材料"), "",
-            jian.Opt1->isChecked() ? jian.Opt1->text() : jian.Opt2->isChecked() ? jian.Opt2->text() : QString());
-    b.datum(QStringLiteral("产品等级"), "", jian.Cmb2->currentIndex() >= 0 ? jian.Cmb2->currentText() : QString());
+            jian.Opt1->isChecked()           ? jian.Opt1->text()
+                    : jian.Opt2->isChecked() ? jian.Opt2->text()
+                                             : QString());
+    b.datum(QStringLiteral("产品等级"), "",
+            jian.Cmb2->currentIndex() >= 0 ? jian.Cmb2->currentText() : QString());
     b.datum(QStringLiteral("性能等级"), "", jian.Textdj);
     b.datum(QStringLiteral("屈服点"), "σs", jian.Textqf, "MPa");
     b.datum(QStringLiteral("抗拉强度"), "σb", jian.Textqd, "MPa");
 
     if (!t(jian.Textfs).isEmpty()) {
         const auto fs1 = shear::directShare(v(jian.Textf), v(jian.Textz));
-        const auto fs2 = shear::torqueShare(v(jian.Textf), v(jian.Textl), v(jian.Textrmax), jian.ri.sum);
+        const auto fs2
+                = shear::torqueShare(v(jian.Textf), v(jian.Textl), v(jian.Textrmax), jian.ri.sum);
         b.quantity(QStringLiteral("横向载荷在每个螺栓上的分力"), "Fs1", "F/Z",
                    t(jian.Textf) + " / " + t(jian.Textz), shown(fs1), "N");
         b.quantity(QStringLiteral("旋转力矩在最远螺栓上的分力"), "Fs2", "L·F·rmax/Σri²",
                    t(jian.Textl) + " × " + t(jian.Textf) + " × " + t(jian.Textrmax) + " / "
                            + numeric::writeSingle(jian.ri.sum),
                    shown(fs2), "N");
-        b.quantity(QStringLiteral("最大受载螺栓的工作载荷"), "Fs", "√(Fs1² + Fs2² + 2·Fs1·Fs2·cos αmin)",
+        b.quantity(QStringLiteral("最大受载螺栓的工作载荷"), "Fs",
+                   "√(Fs1² + Fs2² + 2·Fs1·Fs2·cos αmin)",
                    "√(" + shown(fs1) + "² + " + shown(fs2) + "² + 2 × " + shown(fs1) + " × "
                            + shown(fs2) + " × cos " + t(jian.Textamin) + "°)",
                    t(jian.Textfs), "N");
@@ -373,7 +402,8 @@ void reamedBolt(Builder &b, Formjian &jian)
                "√(4 × " + t(jian.Textfs) + " / (" + kPi + " × " + t(jian.Textm) + " × "
                        + t(jian.Textxyq) + "))",
                t(jian.Textd), "mm");
-    b.datum(QStringLiteral("螺栓型号"), "", jian.Cmb3->currentIndex() >= 0 ? jian.Cmb3->currentText().trimmed() : QString());
+    b.datum(QStringLiteral("螺栓型号"), "",
+            jian.Cmb3->currentIndex() >= 0 ? jian.Cmb3->currentText().trimmed() : QString());
     b.datum(QStringLiteral("螺栓光杆直径"), "ds", jian.Textzj, "mm");
     sizeCheck(b, "ds", jian.Textzj, t(jian.Textd));
     if (!t(jian.Textzj).isEmpty() && !t(jian.Textfs).isEmpty()) {
@@ -391,17 +421,19 @@ void looseBolt(Builder &b, Formsong &song)
     b.section(QStringLiteral("三、松螺栓的设计"));
     b.datum(QStringLiteral("工作拉力"), "F", song.Textf, "N");
     b.datum(QStringLiteral("螺栓个数"), "Z", song.Textz);
-    b.datum(QStringLiteral("产品等级"), "", song.Cmb2->currentIndex() >= 0 ? song.Cmb2->currentText() : QString());
+    b.datum(QStringLiteral("产品等级"), "",
+            song.Cmb2->currentIndex() >= 0 ? song.Cmb2->currentText() : QString());
     b.datum(QStringLiteral("性能等级"), "", song.Textdj);
     b.datum(QStringLiteral("屈服点"), "σs", song.Textqf, "MPa");
     b.datum(QStringLiteral("安全系数"), "S", song.Texts);
-    b.quantity(QStringLiteral("螺栓的许用拉应力"), "[σ]", "σs/S", t(song.Textqf) + " / " + t(song.Texts),
-               t(song.Textxyl), "MPa");
+    b.quantity(QStringLiteral("螺栓的许用拉应力"), "[σ]", "σs/S",
+               t(song.Textqf) + " / " + t(song.Texts), t(song.Textxyl), "MPa");
     b.quantity(QStringLiteral("螺栓直径的最小值"), "d", "√(4·F/(Z·π·[σ]))",
                "√(4 × " + t(song.Textf) + " / (" + t(song.Textz) + " × " + kPi + " × "
                        + t(song.Textxyl) + "))",
                t(song.Textd), "mm");
-    b.datum(QStringLiteral("螺栓型号"), "", song.Cmb3->currentIndex() >= 0 ? song.Cmb3->currentText() : QString());
+    b.datum(QStringLiteral("螺栓型号"), "",
+            song.Cmb3->currentIndex() >= 0 ? song.Cmb3->currentText() : QString());
     b.datum(QStringLiteral("所选螺栓的小径"), "d1", song.Textxj1, "mm");
     sizeCheck(b, "d1", song.Textxj1, t(song.Textd));
 }

@@ -37,8 +37,9 @@ void TestFont::everyCharacterOfTheProgram()
             if (c < 0x20 || (c >= 0x7f && c < 0xa0))
                 continue;
             ++characters;
-            if (!face.supportsCharacter(c) && !missing.contains(QString::fromUcs4(&c, 1)))
-                missing += QString::fromUcs4(&c, 1);
+            const char32_t character = c;
+            if (!face.supportsCharacter(c) && !missing.contains(QString::fromUcs4(&character, 1)))
+                missing += QString::fromUcs4(&character, 1);
         }
     }
     QVERIFY(characters > 1000);
