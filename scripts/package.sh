@@ -1,11 +1,24 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the program into build/package.
+# Builds the Debian package of the program into build/package, with Debian's hardening flags,
+# and checks it as Debian would: lintian, the AppStream metadata and the desktop entry. Any
+# error or warning fails the script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-install_missing "${BUILD_PACKAGES[@]}" dpkg-dev file
+install_missing "${BUILD_PACKAGES[@]}" dpkg-dev file lintian appstream desktop-file-utils
 
-cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S . -B build/package -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS) -fno-ident" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build build/package -j2 --target boltdesign
-(cd build/package && cpack -G DEB)
-ls build/package/*.deb
+rm -f build/package/*.deb
+(cd build/package && cpack -G DEB >/dev/null)
+deb=$(ls build/package/*.deb)
+echo "package: $deb"
+
+echo "lintian:"
+lintian --fail-on error,warning --display-info "$deb"
+appstreamcli validate --no-net packaging/io.github.boltdesign.boltdesign.metainfo.xml
+desktop-file-validate packaging/boltdesign.desktop
+echo "package checks: clean"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once in a plain build, once more
-# with the address and undefined-behaviour sanitizers, then the fuzz target for a bounded time.
+# Installs what is missing, builds, and runs every test: the format of every C++ file, the
+# suites in a plain build, clang-tidy, the suites again with the address and undefined-behaviour
+# sanitizers, the fuzz targets for a bounded time, and the Debian package with its checks.
+# Every phase prints a line at least every minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-install_missing "${BUILD_PACKAGES[@]}" libqt6test6 clang libclang-rt-14-dev clang-tidy locales \
+install_missing "${BUILD_PACKAGES[@]}" libqt6test6 clang libclang-rt-14-dev clang-tidy clang-format locales \
     poppler-utils
 # Some suites run again under a decimal-comma locale.
 if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
@@ -21,11 +23,16 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure -j2
 }
 
+echo "== format"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+echo "format: every C++ file as .clang-format says"
+
 echo "== tests"
 run_suite build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
 echo "== clang-tidy"
-git ls-files 'src/*.cpp' | xargs -P 2 -n 4 clang-tidy -p build/test --quiet 2>/dev/null
+git ls-files 'src/*.cpp' | xargs -P 2 -I{} sh -c \
+    'clang-tidy -p build/test --quiet "$1" 2>/dev/null && echo "clang-tidy: $1"' _ {}
 echo "clang-tidy: clean"
 
 echo "== tests with address and undefined-behaviour sanitizers"
@@ -49,3 +56,6 @@ fuzz() {
 }
 fuzz fuzz_numeric fuzz/corpus
 fuzz fuzz_design fuzz/design-corpus
+
+echo "== Debian package: lintian, AppStream metadata, desktop entry"
+bash scripts/package.sh

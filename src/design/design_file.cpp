@@ -63,8 +63,7 @@ void checkControl(const QString &name, const QJsonObject &control)
         const QString &key = it.key();
         if (key == "text" || key == "editText") {
             string(it.value(), what);
-        } else if (key == "readOnly" || key == "disabled" || key == "hidden"
-                   || key == "checked") {
+        } else if (key == "readOnly" || key == "disabled" || key == "hidden" || key == "checked") {
             if (!it.value().isBool())
                 fail(QStringLiteral("%1不是 true 或 false").arg(what));
         } else if (key == "index") {
@@ -86,8 +85,8 @@ SeriesState readSeries(const QString &name, const QJsonValue &value)
     state.name = name;
     state.count = integer(series.value("count"), 0, 32767, what + QStringLiteral("的个数"));
     const double sum = series.value("sum").toDouble(std::numeric_limits<double>::quiet_NaN());
-    if (!series.value("sum").isDouble() || !std::isfinite(sum) || std::fabs(sum) > 3.4028234663852886e38
-        || double(float(sum)) != sum)
+    if (!series.value("sum").isDouble() || !std::isfinite(sum)
+        || std::fabs(sum) > 3.4028234663852886e38 || double(float(sum)) != sum)
         fail(what + QStringLiteral("的和不是一个单精度数"));
     state.sum = float(sum);
     if (!series.value("distances").isArray())

@@ -132,10 +132,9 @@ void Formsong::Command7_Click()
 
 QStringList Formsong::reportLines() const
 {
-    return report::lines(report::LooseBolt {Textf->text(), Textz->text(),
-                                            screens::formjin1().Optsong->text(),
-                                            Cmb3->currentText(), Cmb2->currentText(),
-                                            Textdj->text(), Textxj1->text()});
+    return report::lines(report::LooseBolt {
+            Textf->text(), Textz->text(), screens::formjin1().Optsong->text(), Cmb3->currentText(),
+            Cmb2->currentText(), Textdj->text(), Textxj1->text()});
 }
 
 void Formsong::HSl2_Change(int value)

@@ -8,8 +8,8 @@
 #include "group/formjin1.h"
 #include "input/fields.h"
 #include "input/num_filter.h"
-#include "input/range_hint.h"
 #include "input/numeric_text.h"
+#include "input/range_hint.h"
 #include "report/report_lines.h"
 #include "report/report_writer.h"
 #include "shear/shear_calc.h"
@@ -317,17 +317,17 @@ void Formjian::Command7_Click()
 
 QStringList Formjian::reportLines() const
 {
-    return report::lines(report::ReamedBolt {Textm->text(),
-                                                 Textz->text(),
-                                                 screens::formjin1().Optjiao->text(),
-                                                 Cmb3->currentText(),
-                                                 Cmb2->currentText(),
-                                                 Textdj->text(),
-                                                 Textf->text(),
-                                                 Textfs->text(),
-                                                 Textzj->text(),
-                                                 {Chkzhu->isChecked(), Chkzhu->text(),
-                                                  Chkgan->isChecked(), Chkgan->text()}});
+    return report::lines(report::ReamedBolt {
+            Textm->text(),
+            Textz->text(),
+            screens::formjin1().Optjiao->text(),
+            Cmb3->currentText(),
+            Cmb2->currentText(),
+            Textdj->text(),
+            Textf->text(),
+            Textfs->text(),
+            Textzj->text(),
+            {Chkzhu->isChecked(), Chkzhu->text(), Chkgan->isChecked(), Chkgan->text()}});
 }
 
 void Formjian::HSlj_Change(int value)

@@ -2,9 +2,9 @@
 
 #include "app/screen.h"
 
-#include <QStringList>
 #include "input/distance_series.h"
 #include "input/series_entry.h"
+#include <QStringList>
 
 class QCheckBox;
 class QComboBox;

@@ -73,7 +73,8 @@ QString body(const Document &document)
         switch (line.kind) {
         case Line::Kind::Datum:
             html += row({escaped(line.name), escaped(line.symbol),
-                         "<span class=\"num\">" + escaped(line.result) + "</span>", escaped(line.unit)});
+                         "<span class=\"num\">" + escaped(line.result) + "</span>",
+                         escaped(line.unit)});
             break;
         case Line::Kind::Quantity: {
             QString formula = escaped(line.symbol) + " = " + escaped(line.formula);
@@ -84,8 +85,7 @@ QString body(const Document &document)
             break;
         }
         case Line::Kind::Check:
-            html += row({escaped(line.name),
-                         escaped(line.formula) + "<br>" + escaped(line.numbers),
+            html += row({escaped(line.name), escaped(line.formula) + "<br>" + escaped(line.numbers),
                          (line.passed ? QString() : "<span class=\"fail\">") + escaped(line.verdict)
                                  + (line.passed ? QString() : "</span>")},
                         line.passed ? QString() : "fail");

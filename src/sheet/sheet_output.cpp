@@ -29,7 +29,8 @@ const QString kDiagramTitle = QStringLiteral("螺栓与被联接件的受力–�
 void arrow(QPainter &painter, QPointF from, QPointF to, double head)
 {
     painter.drawLine(from, to);
-    const QPointF along = (to - from) / std::max(1e-9, std::hypot((to - from).x(), (to - from).y()));
+    const QPointF along
+            = (to - from) / std::max(1e-9, std::hypot((to - from).x(), (to - from).y()));
     const QPointF across(-along.y(), along.x());
     QPainterPath tip;
     tip.moveTo(to);
@@ -122,7 +123,8 @@ void drawDiagram(QPainter &painter, const QRectF &area, const Sheet &sheet)
     painter.drawText(QRectF(area.left(), area.top(), area.width(), unit * 3), Qt::AlignCenter,
                      kDiagramTitle);
     if (!g) {
-        painter.drawText(plot, Qt::AlignCenter, QStringLiteral("这组数据画不出线图（接合面会开缝）。"));
+        painter.drawText(plot, Qt::AlignCenter,
+                         QStringLiteral("这组数据画不出线图（接合面会开缝）。"));
         painter.restore();
         return;
     }
@@ -160,8 +162,8 @@ void drawDiagram(QPainter &painter, const QRectF &area, const Sheet &sheet)
     for (const Mark &mark : marks) {
         painter.drawLine(QPointF(g->origin.x(), mark.point.y()), mark.point);
         const double y = std::max(mark.point.y() + unit * 0.4, lastY + unit * 1.3);
-        painter.drawText(QRectF(area.left(), y - unit * 1.2, g->origin.x() - area.left() - unit * 0.5,
-                                unit * 1.4),
+        painter.drawText(QRectF(area.left(), y - unit * 1.2,
+                                g->origin.x() - area.left() - unit * 0.5, unit * 1.4),
                          Qt::AlignRight | Qt::AlignBottom, mark.symbol);
         lastY = y;
     }
@@ -169,14 +171,15 @@ void drawDiagram(QPainter &painter, const QRectF &area, const Sheet &sheet)
     // The working load: from F″ up to Fo at the loaded deformation.
     painter.setPen(QPen(Qt::black, unit * 0.15));
     arrow(painter, g->partsUnderLoad, g->boltTop, unit * 0.7);
-    painter.drawText(QPointF(g->boltTop.x() + unit * 0.6, (g->boltTop.y() + g->partsUnderLoad.y()) / 2
-                                     + unit * 0.4),
+    painter.drawText(QPointF(g->boltTop.x() + unit * 0.6,
+                             (g->boltTop.y() + g->partsUnderLoad.y()) / 2 + unit * 0.4),
                      "F");
     const QStringList legend = {
             QStringLiteral("F′ = %1 N（预紧力）").arg(sheet.preloadText),
             QStringLiteral("F = %1 N（工作载荷）").arg(sheet.workingLoadText),
             QStringLiteral("Fo = F′ + Kc·F = %1 N（螺栓的总拉力）").arg(sheet.totalTensionText),
-            QStringLiteral("F″ = Fo - F = %1 N（工作时的残余预紧力）").arg(numeric::write(g->residual)),
+            QStringLiteral("F″ = Fo - F = %1 N（工作时的残余预紧力）")
+                    .arg(numeric::write(g->residual)),
             QStringLiteral("Kc = Cb/(Cb + Cm) = %1，螺栓与被联接件的刚度之比 Cb/Cm = Kc/(1 - Kc)")
                     .arg(sheet.stiffnessText),
     };

@@ -10,8 +10,8 @@
 #include "input/calc_support.h"
 #include "input/fields.h"
 #include "input/num_filter.h"
-#include "input/range_hint.h"
 #include "input/numeric_text.h"
+#include "input/range_hint.h"
 #include "report/report_lines.h"
 #include "report/report_writer.h"
 #include "tight/tight_calc.h"
@@ -240,22 +240,22 @@ QStringList Formjin2::reportLines() const
 {
     const Formjin1 &jin1 = screens::formjin1();
     return report::lines(report::TightBolt {jin1.Textm->text(),
-                                                jin1.Textz->text(),
-                                                jin1.Optjin->text(),
-                                                Cmb3->currentText(),
-                                                Cmb2->currentText(),
-                                                Textdj->text(),
-                                                jin1.Textf->text(),
-                                                jin1.Textfv->text(),
-                                                jin1.Textfh->text(),
-                                                jin1.Textfpp->text(),
-                                                jin1.Textfpp1->text(),
-                                                jin1.Textfp1->text(),
-                                                jin1.Textgzf->text(),
-                                                jin1.Textfo->text(),
-                                                jin1.Combo1->currentText(),
-                                                {jin1.Chkzhu->isChecked(), jin1.Chkzhu->text(),
-                                                 jin1.Chkgan->isChecked(), jin1.Chkgan->text()}});
+                                            jin1.Textz->text(),
+                                            jin1.Optjin->text(),
+                                            Cmb3->currentText(),
+                                            Cmb2->currentText(),
+                                            Textdj->text(),
+                                            jin1.Textf->text(),
+                                            jin1.Textfv->text(),
+                                            jin1.Textfh->text(),
+                                            jin1.Textfpp->text(),
+                                            jin1.Textfpp1->text(),
+                                            jin1.Textfp1->text(),
+                                            jin1.Textgzf->text(),
+                                            jin1.Textfo->text(),
+                                            jin1.Combo1->currentText(),
+                                            {jin1.Chkzhu->isChecked(), jin1.Chkzhu->text(),
+                                             jin1.Chkgan->isChecked(), jin1.Chkgan->text()}});
 }
 
 // ---- Allowable stress and bolt size ----------------------------------------------------

@@ -29,9 +29,12 @@ design::State TestDesignFile::example()
     jin1.name = "Formjin1";
     jin1.title = "紧螺栓的设计";
     jin1.focus = "Textk";
-    jin1.controls.append({"Textk", QJsonObject {{"text", "1.2"}, {"readOnly", false},
-                                                {"disabled", false}, {"hidden", false},
-                                                {"background", "#ffffff"}}});
+    jin1.controls.append({"Textk",
+                          QJsonObject {{"text", "1.2"},
+                                       {"readOnly", false},
+                                       {"disabled", false},
+                                       {"hidden", false},
+                                       {"background", "#ffffff"}}});
     jin1.controls.append({"Cmb", QJsonObject {{"index", -1}, {"editText", "工况"}}});
     // A sum that only single precision holds, and distances as typed.
     jin1.series.append({"ri", 3, 300.70001f, {100.1, 100.3, 100.3}});
@@ -103,54 +106,47 @@ void TestDesignFile::badFiles_data()
                                   << "文件不是螺栓设计文件（格式名不对）。";
     QTest::newRow("newer version") << edited([](QJsonObject &r) { r["version"] = 2; })
                                    << "文件由较新版本的程序保存（版本 2），本程序只能打开版本 1。";
-    QTest::newRow("version as text") << edited([](QJsonObject &r) { r["version"] = "1"; })
-                                     << "文件的版本号无效。";
-    QTest::newRow("unknown screen")
-            << edited([](QJsonObject &r) {
-                   QJsonObject s = r["screens"].toObject();
-                   s["Form9"] = QJsonObject();
-                   r["screens"] = s;
-               })
-            << "文件内容有误：文件中有未知的界面Form9。";
-    QTest::newRow("no start screen")
-            << edited([](QJsonObject &r) {
-                   QJsonObject s = r["screens"].toObject();
-                   s.remove("Formjin1");
-                   r["screens"] = s;
-               })
-            << "文件内容有误：文件中没有螺栓组界面。";
+    QTest::newRow("version as text")
+            << edited([](QJsonObject &r) { r["version"] = "1"; }) << "文件的版本号无效。";
+    QTest::newRow("unknown screen") << edited([](QJsonObject &r) {
+        QJsonObject s = r["screens"].toObject();
+        s["Form9"] = QJsonObject();
+        r["screens"] = s;
+    }) << "文件内容有误：文件中有未知的界面Form9。";
+    QTest::newRow("no start screen") << edited([](QJsonObject &r) {
+        QJsonObject s = r["screens"].toObject();
+        s.remove("Formjin1");
+        r["screens"] = s;
+    }) << "文件内容有误：文件中没有螺栓组界面。";
     QTest::newRow("shown screen missing") << edited([](QJsonObject &r) { r["shown"] = "Formsong"; })
                                           << "文件内容有误：显示的界面Formsong不在文件中。";
-    QTest::newRow("text of the wrong type") << controlEdited("text", 12)
-                                            << "文件内容有误：控件Textk的text不是文字。";
-    QTest::newRow("flag of the wrong type") << controlEdited("hidden", "no")
-                                            << "文件内容有误：控件Textk的hidden不是 true 或 false。";
+    QTest::newRow("text of the wrong type")
+            << controlEdited("text", 12) << "文件内容有误：控件Textk的text不是文字。";
+    QTest::newRow("flag of the wrong type")
+            << controlEdited("hidden", "no")
+            << "文件内容有误：控件Textk的hidden不是 true 或 false。";
     QTest::newRow("text no field holds") << controlEdited("text", QString(40000, u'1'))
                                          << "文件内容有误：控件Textk的text太长，没有文本框能容纳。";
-    QTest::newRow("unknown property") << controlEdited("colour", "red")
-                                      << "文件内容有误：控件Textk有未知的属性colour。";
+    QTest::newRow("unknown property")
+            << controlEdited("colour", "red") << "文件内容有误：控件Textk有未知的属性colour。";
     QTest::newRow("no colour") << controlEdited("background", "white")
                                << "文件内容有误：控件Textk的background不是颜色。";
     QTest::newRow("index not whole") << controlEdited("index", 1.5)
                                      << "文件内容有误：控件Textk的index不是-1到1000之间的整数。";
-    QTest::newRow("series count and distances differ")
-            << screenEdited([](QJsonObject &jin1) {
-                   QJsonObject series = jin1["series"].toObject();
-                   QJsonObject ri = series["ri"].toObject();
-                   ri["count"] = 2;
-                   series["ri"] = ri;
-                   jin1["series"] = series;
-               })
-            << "文件内容有误：距离序列ri的距离个数与记录的个数不符。";
-    QTest::newRow("sum beyond single precision")
-            << screenEdited([](QJsonObject &jin1) {
-                   QJsonObject series = jin1["series"].toObject();
-                   QJsonObject ri = series["ri"].toObject();
-                   ri["sum"] = 1e300;
-                   series["ri"] = ri;
-                   jin1["series"] = series;
-               })
-            << "文件内容有误：距离序列ri的和不是一个单精度数。";
+    QTest::newRow("series count and distances differ") << screenEdited([](QJsonObject &jin1) {
+        QJsonObject series = jin1["series"].toObject();
+        QJsonObject ri = series["ri"].toObject();
+        ri["count"] = 2;
+        series["ri"] = ri;
+        jin1["series"] = series;
+    }) << "文件内容有误：距离序列ri的距离个数与记录的个数不符。";
+    QTest::newRow("sum beyond single precision") << screenEdited([](QJsonObject &jin1) {
+        QJsonObject series = jin1["series"].toObject();
+        QJsonObject ri = series["ri"].toObject();
+        ri["sum"] = 1e300;
+        series["ri"] = ri;
+        jin1["series"] = series;
+    }) << "文件内容有误：距离序列ri的和不是一个单精度数。";
     QTest::newRow("over 1 MB") << QByteArray(design::kMaxFileSize + 1, ' ')
                                << "文件太大（超过 1 MB），不是螺栓设计文件。";
 }

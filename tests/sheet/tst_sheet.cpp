@@ -81,7 +81,8 @@ void TestSheet::expectEverywhere(const sheet::Sheet &s, const QStringList &texts
     const QString html = htmlText(s), pdf = pdfText(s);
     for (const QString &text : texts) {
         QVERIFY2(html.contains(folded(text)), qPrintable("HTML lacks: " + text));
-        QVERIFY2(pdf.contains(folded(text)), qPrintable("PDF lacks: " + text + "\n" + pdf.left(3000)));
+        QVERIFY2(pdf.contains(folded(text)),
+                 qPrintable("PDF lacks: " + text + "\n" + pdf.left(3000)));
     }
 }
 
@@ -145,28 +146,52 @@ void TestSheet::tightBoltRoad()
     ui::click(jin2.Command4);
     QCOMPARE(jin2.Label9->text(), "符合要求,底座受拉边不会开缝");
     const sheet::Sheet s = sheet::build();
-    QStringList expected = {"螺栓联接设计计算书", "r1 100 mm", "L4 50 mm", "Σri = r1 + r2 + … = 100 + 100 + 100 + 100",
-                            "T = Fv·Lt = 4000 × 200", "T = 800000 N·mm",
-                            "a = Fv/Z = 4000 / 4", "b = T/Σri = 800000 / 400",
-                            "R = √(b² + a² + 2·b·a·cos αmin) = √(2000² + 1000² + 2 × 2000 × 1000 × cos 30°)",
-                            "F″ = K·R/(m·μs)", "F″ = " + jin1.Textfpp->text() + " N",
-                            "F′ = " + jin1.Textfp->text() + " N", "F′ 25000 N",
-                            "M = Mv + Mh = 400000 + 400000", "Mv和Mh旋向相同",
-                            "F = " + jin1.Textgzf->text() + " N", "Fo = F′ + Kc·F = 25000 + 0.25 × " + jin1.Textgzf->text(),
-                            "Fo = " + jin1.Textfo->text() + " N",
-                            "[σ] = σs/S = 640 / 3", "[σ] = " + jin2.Textxy->text() + " MPa",
-                            "d1 = " + jin2.textxj->text() + " mm", "M27", "d1 23.752 mm",
-                            "d1(所选) ≥ d1(计算)", "23.752 ≥ " + jin2.textxj->text(), "满足",
-                            "T = 0.2·F′·d = 0.2 × 25000 × 27", "T = 135000 N·mm",
-                            "0.2是钢制螺纹不加润滑时常用的拧紧力矩系数",
-                            "W = B·L²/6 = 500 × 400² / 6", "W = " + jin2.Textmlw->text() + " mm³",
-                            "A = " + jin2.Textmianji->text() + " mm²",
-                            "σp,max ≤ [σp]", "σp,min > 0",
-                            "符合要求,底座受拉边不会开缝", "σa ≤ [σa]", "疲劳强度符合要求",
-                            "εσ 0.71", "Kσ 4.8", "Sa 2.5"};
+    QStringList expected
+            = {"螺栓联接设计计算书",
+               "r1 100 mm",
+               "L4 50 mm",
+               "Σri = r1 + r2 + … = 100 + 100 + 100 + 100",
+               "T = Fv·Lt = 4000 × 200",
+               "T = 800000 N·mm",
+               "a = Fv/Z = 4000 / 4",
+               "b = T/Σri = 800000 / 400",
+               "R = √(b² + a² + 2·b·a·cos αmin) = √(2000² + 1000² + 2 × 2000 × 1000 × cos 30°)",
+               "F″ = K·R/(m·μs)",
+               "F″ = " + jin1.Textfpp->text() + " N",
+               "F′ = " + jin1.Textfp->text() + " N",
+               "F′ 25000 N",
+               "M = Mv + Mh = 400000 + 400000",
+               "Mv和Mh旋向相同",
+               "F = " + jin1.Textgzf->text() + " N",
+               "Fo = F′ + Kc·F = 25000 + 0.25 × " + jin1.Textgzf->text(),
+               "Fo = " + jin1.Textfo->text() + " N",
+               "[σ] = σs/S = 640 / 3",
+               "[σ] = " + jin2.Textxy->text() + " MPa",
+               "d1 = " + jin2.textxj->text() + " mm",
+               "M27",
+               "d1 23.752 mm",
+               "d1(所选) ≥ d1(计算)",
+               "23.752 ≥ " + jin2.textxj->text(),
+               "满足",
+               "T = 0.2·F′·d = 0.2 × 25000 × 27",
+               "T = 135000 N·mm",
+               "0.2是钢制螺纹不加润滑时常用的拧紧力矩系数",
+               "W = B·L²/6 = 500 × 400² / 6",
+               "W = " + jin2.Textmlw->text() + " mm³",
+               "A = " + jin2.Textmianji->text() + " mm²",
+               "σp,max ≤ [σp]",
+               "σp,min > 0",
+               "符合要求,底座受拉边不会开缝",
+               "σa ≤ [σa]",
+               "疲劳强度符合要求",
+               "εσ 0.71",
+               "Kσ 4.8",
+               "Sa 2.5"};
     expectEverywhere(s, expected);
     // The diagram's marks, in the HTML's SVG and on the PDF's last page.
-    expectEverywhere(s, {"螺栓与被联接件的受力–变形线图", "F′ = 25000 N", "Fo = " + jin1.Textfo->text() + " N"});
+    expectEverywhere(s,
+                     {"螺栓与被联接件的受力–变形线图", "F′ = 25000 N",
+                      "Fo = " + jin1.Textfo->text() + " N"});
 }
 
 void TestSheet::reamedHoleRoad()
@@ -196,12 +221,26 @@ void TestSheet::reamedHoleRoad()
     ui::choose(jian.Cmb3, 7);
     ui::click(jian.Command5);
     expectEverywhere(sheet::build(),
-                     {"F 10000 N", "hmin 20 mm", "r4 100 mm", "Σri² = r1² + r2² + … = 100² + 100² + 100² + 100²",
-                      "Fs1 = F/Z = 10000 / 4", "Fs2 = L·F·rmax/Σri² = 200 × 10000 × 100 / 40000",
-                      "Fs = 7500. N", "[τ] = σs/2.5 = 640 / 2.5", "[τ] = 256 MPa", "[σp] = σs/1.25 = 640 / 1.25",
-                      "[σp] = 512 MPa", "d = √(4·Fs/(π·m·[τ])) = √(4 × 7500. / (3.1415926 × 1 × 256))",
-                      "d = 6.1075 mm", "M20", "ds 21 mm", "ds(所选) ≥ ds(计算)", "21 ≥ 6.1075",
-                      "hmin·ds·[σp] ≥ Fs", "20 × 21 × 512 = 215040 ≥ 7500.", "螺栓的抗挤压能力符合要求"});
+                     {"F 10000 N",
+                      "hmin 20 mm",
+                      "r4 100 mm",
+                      "Σri² = r1² + r2² + … = 100² + 100² + 100² + 100²",
+                      "Fs1 = F/Z = 10000 / 4",
+                      "Fs2 = L·F·rmax/Σri² = 200 × 10000 × 100 / 40000",
+                      "Fs = 7500. N",
+                      "[τ] = σs/2.5 = 640 / 2.5",
+                      "[τ] = 256 MPa",
+                      "[σp] = σs/1.25 = 640 / 1.25",
+                      "[σp] = 512 MPa",
+                      "d = √(4·Fs/(π·m·[τ])) = √(4 × 7500. / (3.1415926 × 1 × 256))",
+                      "d = 6.1075 mm",
+                      "M20",
+                      "ds 21 mm",
+                      "ds(所选) ≥ ds(计算)",
+                      "21 ≥ 6.1075",
+                      "hmin·ds·[σp] ≥ Fs",
+                      "20 × 21 × 512 = 215040 ≥ 7500.",
+                      "螺栓的抗挤压能力符合要求"});
 }
 
 void TestSheet::looseBoltRoad()
@@ -220,9 +259,11 @@ void TestSheet::looseBoltRoad()
     ui::choose(song.Cmb3, 5);
     ui::type(song.Textxj1, "4.917");
     const sheet::Sheet s = sheet::build();
-    expectEverywhere(s, {"F 10000 N", "Z 4", "4.6", "σs 240 MPa", "S 1.5", "[σ] = σs/S = 240 / 1.5",
-                         "[σ] = 160 MPa", "d = √(4·F/(Z·π·[σ])) = √(4 × 10000 / (4 × 3.1415926 × 160))",
-                         "d = 4.46031032842427 mm", "M6", "d1 4.917 mm", "4.917 ≥ 4.46031032842427", "满足"});
+    expectEverywhere(
+            s,
+            {"F 10000 N", "Z 4", "4.6", "σs 240 MPa", "S 1.5", "[σ] = σs/S = 240 / 1.5",
+             "[σ] = 160 MPa", "d = √(4·F/(Z·π·[σ])) = √(4 × 10000 / (4 × 3.1415926 × 160))",
+             "d = 4.46031032842427 mm", "M6", "d1 4.917 mm", "4.917 ≥ 4.46031032842427", "满足"});
     // Steps not reached are left out, not printed as zero: no group analysis, no diagram.
     const QString html = htmlText(s);
     QVERIFY(!html.contains("二、螺栓组受力分析"));
@@ -236,8 +277,9 @@ void TestSheet::failedChecksShowAsFailed()
     Formjin2 &jin2 = screens::formjin2();
     ui::type(jin2.Textxj1, "9"); // smaller than the d1 found
     const sheet::Sheet s = sheet::build();
-    expectEverywhere(s, {"9 ≥ " + jin2.textxj->text(), "不满足：所选螺栓太小，应选更大的型号",
-                         "σp,min > 0", "不满足：底座受拉边会开缝"});
+    expectEverywhere(s,
+                     {"9 ≥ " + jin2.textxj->text(), "不满足：所选螺栓太小，应选更大的型号",
+                      "σp,min > 0", "不满足：底座受拉边会开缝"});
 }
 
 // The marks stand at heights in the ratio of their forces, on both lines.
@@ -246,7 +288,9 @@ void TestSheet::diagramToScale()
     const QRectF plot(50, 20, 400, 300);
     const auto g = sheet::layoutDiagram({25000, 0.25, 3882.35294117647}, plot);
     QVERIFY(g);
-    const auto height = [&](QPointF p) { return g->origin.y() - p.y(); };
+    const auto height = [&](QPointF p) {
+        return g->origin.y() - p.y();
+    };
     const double fo = 25000 + 0.25 * 3882.35294117647;
     const double residual = fo - 3882.35294117647;
     QVERIFY(qFuzzyCompare(height(g->boltTop) / height(g->preloadPoint), fo / 25000));
@@ -259,7 +303,8 @@ void TestSheet::diagramToScale()
     QVERIFY(qFuzzyCompare(boltSlope / partsSlope, 0.25 / 0.75));
     // The loaded point lies on each line.
     QVERIFY(qFuzzyCompare(height(g->boltTop) / (g->boltTop.x() - g->origin.x()), boltSlope));
-    QVERIFY(qFuzzyCompare(height(g->partsUnderLoad) / (g->partsEnd.x() - g->partsUnderLoad.x()), partsSlope));
+    QVERIFY(qFuzzyCompare(height(g->partsUnderLoad) / (g->partsEnd.x() - g->partsUnderLoad.x()),
+                          partsSlope));
     // No diagram where the joint would open or Kc makes no sense.
     QVERIFY(!sheet::layoutDiagram({1000, 0.25, 5000}, plot));
     QVERIFY(!sheet::layoutDiagram({25000, 1.0, 3000}, plot));
@@ -272,7 +317,8 @@ void TestSheet::exportWithCtrlP_data()
     QTest::addColumn<QByteArray>("starts");
     QTest::newRow("PDF by its name") << "sheet.pdf" << 1 << QByteArray("%PDF-");
     QTest::newRow("HTML by its name") << "sheet.html" << 0 << QByteArray("<!DOCTYPE html>");
-    QTest::newRow("another name, the type chosen") << "sheet.txt" << 1 << QByteArray("<!DOCTYPE html>");
+    QTest::newRow("another name, the type chosen")
+            << "sheet.txt" << 1 << QByteArray("<!DOCTYPE html>");
 }
 
 void TestSheet::exportWithCtrlP()
