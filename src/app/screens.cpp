@@ -151,6 +151,11 @@ void show(QWidget &screen)
     screen.activateWindow();
 }
 
+void show(Id screen)
+{
+    show(load(screen));
+}
+
 void hide(QWidget &screen)
 {
     screen.hide();

@@ -32,8 +32,10 @@ QWidget *loaded(Id screen);
 // the screen's own handlers: the window goes at once, its memory once the handler is done.
 void unload(Id screen);
 
-// Shows the screen as a modeless window and activates it.
+// Shows the screen as a modeless window and activates it; by its identity, loading it first
+// when it is not loaded.
 void show(QWidget &screen);
+void show(Id screen);
 void hide(QWidget &screen);
 
 // "返回" of a design screen: back to the start screen with the tight bolt selected; every

@@ -1,7 +1,6 @@
 #include "startup.h"
 
 #include "dialogs.h"
-#include "group/formjin1.h"
 #include "screens.h"
 #include "single_copy.h"
 
@@ -29,6 +28,6 @@ bool startProgram(SingleCopyGuard &guard)
                           DialogService::Icon::Stop);
         return false;
     }
-    screens::show(screens::formjin1());
+    screens::show(screens::Id::Formjin1);
     return true;
 }

@@ -72,7 +72,7 @@ protected:
     }
 };
 
-// One row of tabs about 295 twips high, as the panels below them are placed for.
+// One row of tabs 295 twips high, as the panels below them are placed for.
 class TabStrip : public QTabWidget
 {
     class Bar : public QTabBar
@@ -254,10 +254,7 @@ QComboBox *list(QWidget *parent, const char *name, const QRect &rect, const QStr
 QTabWidget *tabStrip(QWidget *parent, const char *name, const QRect &rect, const QStringList &tabs,
                      int current)
 {
-    auto *strip = place(new QTabWidget(parent), name, rect, windowFont());
-    // One row of tabs about 295 twips high, as the panels below them are placed for.
-    strip->setStyleSheet(
-            QStringLiteral("QTabBar::tab { height: %1px; padding: 0 8px; }").arg(twips(295) - 2));
+    auto *strip = place(new TabStrip(parent), name, rect, windowFont());
     for (const QString &tab : tabs)
         strip->addTab(new QWidget, tab);
     // A click on a tab takes the focus, as on any tab strip: the field left behind finishes.

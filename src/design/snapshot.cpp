@@ -25,12 +25,21 @@ using screens::Id;
 
 constexpr Id kAll[] = {Id::Formjin1, Id::Formjin2, Id::Formjian, Id::Formsong};
 
-// The controls of a screen that carry a name of the form's own (Qt's inner parts do not).
+bool isQtPart(const QWidget *w)
+{
+    return w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+// The controls of a screen that carry a name of the form's own. Qt's inner parts are not
+// among them, nor what they hold (the scroll buttons of a tab row have names of their own).
 QList<QWidget *> namedControls(QWidget *screen)
 {
     QList<QWidget *> controls;
     for (QWidget *w : screen->findChildren<QWidget *>()) {
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+        bool inQtPart = false;
+        for (const QWidget *up = w->parentWidget(); up && up != screen; up = up->parentWidget())
+            inQtPart = inQtPart || isQtPart(up);
+        if (!isQtPart(w) && !inQtPart)
             controls << w;
     }
     return controls;

@@ -7,9 +7,6 @@
 #include "group/group_calc.h"
 #include "input/fields.h"
 #include "input/num_filter.h"
-#include "loose/formsong.h"
-#include "shear/formjian.h"
-#include "tight/formjin2.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -225,7 +222,7 @@ void Formjin1::Optjiao_Click()
     if (!Optjiao->isChecked())
         return;
     screens::hide(*this);
-    screens::show(screens::formjian());
+    screens::show(screens::Id::Formjian);
 }
 
 void Formjin1::Optsong_Click()
@@ -233,13 +230,13 @@ void Formjin1::Optsong_Click()
     if (!Optsong->isChecked())
         return;
     screens::hide(*this);
-    screens::show(screens::formsong());
+    screens::show(screens::Id::Formsong);
 }
 
 void Formjin1::Command5_Click()
 {
     screens::hide(*this);
-    screens::show(screens::formjin2());
+    screens::show(screens::Id::Formjin2);
 }
 
 void Formjin1::Command8_Click()

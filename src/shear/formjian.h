@@ -20,7 +20,8 @@ class QRadioButton;
 // user enters the load, the bolt distances and the bearing heights (frame "一"), the material
 // with its allowable stresses (frame "二"), gets the working load Fs of the most loaded bolt
 // and the shear diameter d, chooses a size (frame "续二") and checks it against crushing of
-// the hole wall (frame "三"). Nothing is taken from the start screen.
+// the hole wall (frame "三"). No value of the start screen enters its calculations; only its
+// report reads the caption of the start screen's bolt-type option "铰制孔螺栓".
 class Formjian : public Screen
 {
     Q_OBJECT

@@ -261,7 +261,13 @@ void TestMonkey::act(QWidget *screen, QTemporaryDir &dir, ScriptedDialogs &dialo
             QFAIL(qPrintable("the saved design does not read: " + *why));
         const std::optional<QString> refused = design::restore(std::get<design::State>(state));
         QVERIFY2(!refused, qPrintable(refused.value_or("")));
-        QVERIFY2(design::write(design::take()) == saved, "the reopened design differs");
+        const QList<QByteArray> before = saved.split('\n');
+        const QList<QByteArray> after = design::write(design::take()).split('\n');
+        for (qsizetype i = 0; i < std::min(before.size(), after.size()); ++i)
+            QVERIFY2(before[i] == after[i],
+                     qPrintable("the reopened design differs at line " + QString::number(i + 1)
+                                + ": " + before[i] + " | " + after[i]));
+        QCOMPARE(after.size(), before.size());
         break;
     }
     }
