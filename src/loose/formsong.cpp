@@ -132,9 +132,15 @@ void Formsong::Command7_Click()
 
 QStringList Formsong::reportLines() const
 {
-    return report::lines(report::LooseBolt {
-            Textf->text(), Textz->text(), screens::formjin1().Optsong->text(), Cmb3->currentText(),
-            Cmb2->currentText(), Textdj->text(), Textxj1->text()});
+    report::LooseBolt bolt;
+    bolt.force = Textf->text();
+    bolt.boltCount = Textz->text();
+    bolt.boltType = screens::formjin1().Optsong->text();
+    bolt.size = Cmb3->currentText();
+    bolt.grade = Cmb2->currentText();
+    bolt.propertyClass = Textdj->text();
+    bolt.minorDiameter = Textxj1->text();
+    return report::lines(bolt);
 }
 
 void Formsong::HSl2_Change(int value)

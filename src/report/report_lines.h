@@ -11,9 +11,9 @@ namespace report {
 // The joined parts' material as two check boxes with their captions.
 struct Material
 {
-    bool castIron;
+    bool castIron = false;
     QString castIronCaption;
-    bool steel;
+    bool steel = false;
     QString steelCaption;
 };
 

@@ -4,6 +4,22 @@
 #include "report/file_output.h"
 #include "report/report_lines.h"
 
+#include <QCheckBox>
+
+namespace report {
+
+Material materialOf(const QCheckBox *castIron, const QCheckBox *steel)
+{
+    Material material;
+    material.castIron = castIron->isChecked();
+    material.castIronCaption = castIron->text();
+    material.steel = steel->isChecked();
+    material.steelCaption = steel->text();
+    return material;
+}
+
+} // namespace report
+
 namespace {
 
 const QString kTitle = QStringLiteral("螺栓设计");

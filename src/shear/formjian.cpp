@@ -317,17 +317,18 @@ void Formjian::Command7_Click()
 
 QStringList Formjian::reportLines() const
 {
-    return report::lines(report::ReamedBolt {
-            Textm->text(),
-            Textz->text(),
-            screens::formjin1().Optjiao->text(),
-            Cmb3->currentText(),
-            Cmb2->currentText(),
-            Textdj->text(),
-            Textf->text(),
-            Textfs->text(),
-            Textzj->text(),
-            {Chkzhu->isChecked(), Chkzhu->text(), Chkgan->isChecked(), Chkgan->text()}});
+    report::ReamedBolt bolt;
+    bolt.faces = Textm->text();
+    bolt.boltCount = Textz->text();
+    bolt.boltType = screens::formjin1().Optjiao->text();
+    bolt.size = Cmb3->currentText();
+    bolt.grade = Cmb2->currentText();
+    bolt.propertyClass = Textdj->text();
+    bolt.externalLoad = Textf->text();
+    bolt.workingLoad = Textfs->text();
+    bolt.shankDiameter = Textzj->text();
+    bolt.material = report::materialOf(Chkzhu, Chkgan);
+    return report::lines(bolt);
 }
 
 void Formjian::HSlj_Change(int value)

@@ -239,23 +239,24 @@ void Formjin2::Command2_Click()
 QStringList Formjin2::reportLines() const
 {
     const Formjin1 &jin1 = screens::formjin1();
-    return report::lines(report::TightBolt {jin1.Textm->text(),
-                                            jin1.Textz->text(),
-                                            jin1.Optjin->text(),
-                                            Cmb3->currentText(),
-                                            Cmb2->currentText(),
-                                            Textdj->text(),
-                                            jin1.Textf->text(),
-                                            jin1.Textfv->text(),
-                                            jin1.Textfh->text(),
-                                            jin1.Textfpp->text(),
-                                            jin1.Textfpp1->text(),
-                                            jin1.Textfp1->text(),
-                                            jin1.Textgzf->text(),
-                                            jin1.Textfo->text(),
-                                            jin1.Combo1->currentText(),
-                                            {jin1.Chkzhu->isChecked(), jin1.Chkzhu->text(),
-                                             jin1.Chkgan->isChecked(), jin1.Chkgan->text()}});
+    report::TightBolt bolt;
+    bolt.faces = jin1.Textm->text();
+    bolt.boltCount = jin1.Textz->text();
+    bolt.boltType = jin1.Optjin->text();
+    bolt.size = Cmb3->currentText();
+    bolt.grade = Cmb2->currentText();
+    bolt.propertyClass = Textdj->text();
+    bolt.externalLoad = jin1.Textf->text();
+    bolt.lateralForce = jin1.Textfv->text();
+    bolt.axialForce = jin1.Textfh->text();
+    bolt.exactResidualPreload = jin1.Textfpp->text();
+    bolt.roughResidualPreload = jin1.Textfpp1->text();
+    bolt.preloadTaken = jin1.Textfp1->text();
+    bolt.workingLoad = jin1.Textgzf->text();
+    bolt.totalTension = jin1.Textfo->text();
+    bolt.gasket = jin1.Combo1->currentText();
+    bolt.material = report::materialOf(jin1.Chkzhu, jin1.Chkgan);
+    return report::lines(bolt);
 }
 
 // ---- Allowable stress and bolt size ----------------------------------------------------

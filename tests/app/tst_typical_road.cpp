@@ -4,6 +4,7 @@
 #include "group/formjin1.h"
 #include "loose/formsong.h"
 #include "shear/formjian.h"
+#include "support/core_support.h"
 #include "support/screen_fixture.h"
 #include "tight/formjin2.h"
 
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,26 +32,12 @@ private slots:
 
 private:
     static QStringList report(const QString &file);
-    static void confirm(QLineEdit *field, QPushButton *button, const QStringList &distances);
 };
 
 QStringList TestTypicalRoad::report(const QString &file)
 {
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return {"(missing)"};
-    QStringDecoder gbk("GBK");
-    QString text = gbk.decode(f.readAll());
-    text.chop(2); // the CR LF of the last line
-    return text.split("\r\n");
-}
-
-void TestTypicalRoad::confirm(QLineEdit *field, QPushButton *button, const QStringList &distances)
-{
-    for (const QString &distance : distances) {
-        ui::type(field, distance);
-        ui::click(button);
-    }
+    return f.open(QIODevice::ReadOnly) ? gbkLines(f.readAll()) : QStringList({"(missing)"});
 }
 
 void TestTypicalRoad::wholeRoad()
@@ -70,7 +56,7 @@ void TestTypicalRoad::wholeRoad()
     ui::type(jin1.Textm, "1");
     ui::type(jin1.Textmc, "0.15");
     ui::type(jin1.Textz, "4");
-    confirm(jin1.Textri, jin1.Command6, {"100", "100", "100", "100"});
+    ui::confirm(jin1.Textri, jin1.Command6, {"100", "100", "100", "100"});
     QCOMPARE(QApplication::focusWidget(), jin1.Chkzhu);
     ui::click(jin1.Chkgan);
     ui::click(jin1.Chk);
@@ -88,7 +74,7 @@ void TestTypicalRoad::wholeRoad()
     ui::click(jin1.Command2);
     QCOMPARE(jin1.Textfp->text(), "25500");
     ui::type(jin1.Textfp1, "25500");
-    confirm(jin1.Textli, jin1.Command7, {"200", "200", "50", "50"});
+    ui::confirm(jin1.Textli, jin1.Command7, {"200", "200", "50", "50"});
     QCOMPARE(QApplication::focusWidget(), jin1.Textlmax);
     ui::type(jin1.Textlmax, "200");
     ui::type(jin1.Textlfv, "100");
@@ -187,9 +173,7 @@ void TestTypicalRoad::wholeRoad()
     ui::type(song.Textxj1, "4.917");
     fixture.dialogs.fileAnswers.enqueue(dir.filePath("loose.txt"));
     ui::click(song.Command7);
-    QCOMPARE(report(dir.filePath("loose.txt")),
-             QStringList({"工作拉力为10000N", "螺栓个数为4", "螺栓类型为松螺栓", "螺栓型号为M6",
-                          "产品等级为C", "螺栓性能等级为4.6", "螺栓小径d1为4.917mm"}));
+    QCOMPARE(report(dir.filePath("loose.txt")), looseExampleLines());
     ui::click(song.Command1);
     QCOMPARE(ui::visibleScreen(), &jin1);
     QVERIFY(QTest::qWaitForWindowActive(&jin1));
@@ -204,7 +188,7 @@ void TestTypicalRoad::wholeRoad()
     ui::type(jian.Textz, "4");
     ui::type(jian.Textm, "1");
     ui::click(jian.Chkgan);
-    confirm(jian.Textri, jian.Command6, {"100", "100", "100", "100"});
+    ui::confirm(jian.Textri, jian.Command6, {"100", "100", "100", "100"});
     QCOMPARE(QApplication::focusWidget(), jian.Textrmax);
     ui::type(jian.Textrmax, "100");
     ui::type(jian.Textl, "200");

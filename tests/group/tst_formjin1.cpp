@@ -43,7 +43,6 @@ private slots:
 private:
     Formjin1 &show();
     void enterKnownParameters(Formjin1 &jin1, const QString &alphaMin);
-    void confirm(QLineEdit *field, QPushButton *button, const QStringList &distances);
     void computeFo(Formjin1 &jin1);
 };
 
@@ -55,14 +54,6 @@ Formjin1 &TestFormjin1::show()
     return jin1;
 }
 
-void TestFormjin1::confirm(QLineEdit *field, QPushButton *button, const QStringList &distances)
-{
-    for (const QString &distance : distances) {
-        ui::type(field, distance);
-        ui::click(button);
-    }
-}
-
 // K = 1.2, m = 1, μs = 0.15, Z = 4, four distances of 100, Fv = 4000, Lt = 200.
 void TestFormjin1::enterKnownParameters(Formjin1 &jin1, const QString &alphaMin)
 {
@@ -70,7 +61,7 @@ void TestFormjin1::enterKnownParameters(Formjin1 &jin1, const QString &alphaMin)
     ui::type(jin1.Textm, "1");
     ui::type(jin1.Textmc, "0.15");
     ui::type(jin1.Textz, "4");
-    confirm(jin1.Textri, jin1.Command6, {"100", "100", "100", "100"});
+    ui::confirm(jin1.Textri, jin1.Command6, {"100", "100", "100", "100"});
     ui::type(jin1.Textf, "5000");
     ui::type(jin1.Textfv, "4000");
     ui::type(jin1.Textlt, "200");
@@ -85,7 +76,7 @@ void TestFormjin1::computeFo(Formjin1 &jin1)
     ui::type(jin1.Textfh, "8000");
     ui::click(jin1.Command2);
     ui::type(jin1.Textfp1, "25500");
-    confirm(jin1.Textli, jin1.Command7, {"200", "200", "50", "50"});
+    ui::confirm(jin1.Textli, jin1.Command7, {"200", "200", "50", "50"});
     ui::type(jin1.Textlmax, "200");
     ui::type(jin1.Textlfv, "100");
     ui::type(jin1.Textlfh, "50");
@@ -172,9 +163,9 @@ void TestFormjin1::distanceSeries()
     QCOMPARE(jin1.Label6->text(), "r2为");
     QCOMPARE(jin1.Textri->text(), "");
     QCOMPARE(QApplication::focusWidget(), jin1.Textri);
-    confirm(jin1.Textri, jin1.Command6, {"100"});
+    ui::confirm(jin1.Textri, jin1.Command6, {"100"});
     QCOMPARE(jin1.Label6->text(), "r3为");
-    confirm(jin1.Textri, jin1.Command6, {"200"});
+    ui::confirm(jin1.Textri, jin1.Command6, {"200"});
     QCOMPARE(jin1.Label6->text(), "输入完毕");
     QCOMPARE(jin1.ri.sum, 400.0f);
     QCOMPARE(jin1.ri.count, 3);
@@ -182,7 +173,7 @@ void TestFormjin1::distanceSeries()
     QVERIFY(!jin1.Command6->isEnabled());
     QCOMPARE(QApplication::focusWidget(), jin1.Chkzhu);
 
-    confirm(jin1.Textli, jin1.Command7, {"100", "100", "200"});
+    ui::confirm(jin1.Textli, jin1.Command7, {"100", "100", "200"});
     QCOMPARE(jin1.Label12->text(), "输入完毕");
     QCOMPARE(jin1.li.sum, 60000.0f);
     QVERIFY(!jin1.Textli->isVisible() && !jin1.Label45->isVisible());
@@ -200,7 +191,7 @@ void TestFormjin1::seriesRestartAndBoltCount()
     QCOMPARE(jin1.Textri->text(), "100");
 
     ui::type(jin1.Textz, "2.5"); // taken as 2
-    confirm(jin1.Textri, jin1.Command6, {"100", "50"});
+    ui::confirm(jin1.Textri, jin1.Command6, {"100", "50"});
     QCOMPARE(jin1.Label6->text(), "输入完毕");
     jin1.Textri->setText("75"); // hidden, but it keeps a text
     ui::click(jin1.Command9);
@@ -213,11 +204,11 @@ void TestFormjin1::seriesRestartAndBoltCount()
     QCOMPARE(jin1.ri.count, 0);
 
     ui::type(jin1.Textz, "3.5"); // taken as 4
-    confirm(jin1.Textri, jin1.Command6, {"1", "2", "3"});
+    ui::confirm(jin1.Textri, jin1.Command6, {"1", "2", "3"});
     QCOMPARE(jin1.Label6->text(), "r4为");
     // Z lowered below the count in the middle of the series: ignored.
     ui::type(jin1.Textz, "2");
-    confirm(jin1.Textri, jin1.Command6, {"4"});
+    ui::confirm(jin1.Textri, jin1.Command6, {"4"});
     QCOMPARE(jin1.ri.count, 3);
     QCOMPARE(jin1.Label6->text(), "r4为");
 }
@@ -389,7 +380,7 @@ void TestFormjin1::workingLoadNeedsLi()
     ui::type(jin1.Textfh, "8000");
     ui::click(jin1.Command3);
     QCOMPARE(jin1.Textgzf->text(), "");
-    confirm(jin1.Textli, jin1.Command7, {"200", "200", "50", "50"});
+    ui::confirm(jin1.Textli, jin1.Command7, {"200", "200", "50", "50"});
     ui::click(jin1.Command3);
     QCOMPARE(jin1.Textgzf->text(), "2000");
 }

@@ -1,13 +1,9 @@
 #include "group/group_calc.h"
 #include "input/numeric_text.h"
 
-#include <QTest>
+#include "support/core_support.h"
 
-// The results as the fields show them; "-" where the handler ends without writing.
-static QString shown(std::optional<double> value)
-{
-    return value ? numeric::write(*value) : QStringLiteral("-");
-}
+#include <QTest>
 
 class TestGroupCalc : public QObject
 {

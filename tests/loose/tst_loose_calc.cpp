@@ -2,6 +2,8 @@
 #include "input/numeric_text.h"
 #include "loose/loose_calc.h"
 
+#include "support/core_support.h"
+
 #include <QTest>
 
 class TestLooseCalc : public QObject
@@ -14,12 +16,6 @@ private slots:
     void minimumDiameter_data();
     void minimumDiameter();
 };
-
-// Expected results are the texts the fields show; "-" where the formula has no value.
-static QString shown(std::optional<double> value)
-{
-    return value ? numeric::write(*value) : QStringLiteral("-");
-}
 
 void TestLooseCalc::allowableStress_data()
 {

@@ -2,6 +2,7 @@
 #include "group/formjin1.h"
 #include "loose/formsong.h"
 #include "shear/formjian.h"
+#include "support/core_support.h"
 #include "support/screen_fixture.h"
 #include "tight/formjin2.h"
 
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,12 +64,7 @@ QByteArray TestReportFiles::read(const QString &file)
 
 QStringList TestReportFiles::readLines(const QString &file)
 {
-    QStringDecoder gbk("GBK");
-    QString text = gbk.decode(read(file));
-    if (!text.endsWith("\r\n"))
-        return {"(no CR LF at the end)"};
-    text.chop(2);
-    return text.split("\r\n");
+    return gbkLines(read(file));
 }
 
 // F 10000, Z 4, size M6, grade C, class 4.6, d1 4.917 on the loose-bolt screen.

@@ -1,4 +1,5 @@
 #include "report/report_lines.h"
+#include "support/core_support.h"
 
 #include <QTest>
 
@@ -17,12 +18,20 @@ private slots:
     void unencodableLineIsNamed();
 };
 
-static const report::Material kNoMaterial {false, "铸铁", false, "钢"};
+// The material check boxes with their captions.
+static report::Material checkBoxes(bool castIron, bool steel)
+{
+    report::Material m;
+    m.castIron = castIron;
+    m.castIronCaption = "铸铁";
+    m.steel = steel;
+    m.steelCaption = "钢";
+    return m;
+}
 
 void TestReportLines::looseExampleBytes()
 {
-    const QStringList lines
-            = report::lines(report::LooseBolt {"10000", "4", "松螺栓", "M6", "C", "4.6", "4.917"});
+    const QStringList lines = report::lines(looseExample());
     const report::Encoded encoded = report::encodeGbk(lines);
     QCOMPARE(encoded.unencodableLine, 0);
     // GBK, no byte-order mark, CR LF after every line.
@@ -38,22 +47,23 @@ void TestReportLines::looseExampleBytes()
 
 void TestReportLines::tightLines()
 {
-    const report::TightBolt bolt {"1",
-                                  "4",
-                                  "紧螺栓",
-                                  "M16",
-                                  "B",
-                                  "8.8",
-                                  "5000",
-                                  "4000",
-                                  "8000",
-                                  "14328.0547971779",
-                                  "5000",
-                                  "25500",
-                                  "3882.35294117647",
-                                  "26470.5882352941",
-                                  "选垫片材料",
-                                  {true, "铸铁", true, "钢"}};
+    report::TightBolt bolt;
+    bolt.faces = "1";
+    bolt.boltCount = "4";
+    bolt.boltType = "紧螺栓";
+    bolt.size = "M16";
+    bolt.grade = "B";
+    bolt.propertyClass = "8.8";
+    bolt.externalLoad = "5000";
+    bolt.lateralForce = "4000";
+    bolt.axialForce = "8000";
+    bolt.exactResidualPreload = "14328.0547971779";
+    bolt.roughResidualPreload = "5000";
+    bolt.preloadTaken = "25500";
+    bolt.workingLoad = "3882.35294117647";
+    bolt.totalTension = "26470.5882352941";
+    bolt.gasket = "选垫片材料";
+    bolt.material = checkBoxes(true, true);
     const QStringList expected = {"结合面数m为1",
                                   "螺栓个数为4",
                                   "螺栓类型为紧螺栓",
@@ -74,8 +84,17 @@ void TestReportLines::tightLines()
 
 void TestReportLines::reamedLines()
 {
-    const report::ReamedBolt bolt {"1",   "4",     "铰制孔螺栓", " M6", "A",
-                                   "8.8", "10000", "7500.",      "7",   kNoMaterial};
+    report::ReamedBolt bolt;
+    bolt.faces = "1";
+    bolt.boltCount = "4";
+    bolt.boltType = "铰制孔螺栓";
+    bolt.size = " M6";
+    bolt.grade = "A";
+    bolt.propertyClass = "8.8";
+    bolt.externalLoad = "10000";
+    bolt.workingLoad = "7500.";
+    bolt.shankDiameter = "7";
+    bolt.material = checkBoxes(false, false);
     const QStringList expected = {"结合面数m1",           "螺栓个数为4",
                                   "螺栓类型为铰制孔螺栓", "螺栓型号为 M6",
                                   "产品等级为A",          "螺栓性能等级为8.8",
@@ -100,7 +119,7 @@ void TestReportLines::material()
     QFETCH(bool, castIron);
     QFETCH(bool, steel);
     QFETCH(QString, text);
-    QCOMPARE(report::materialText({castIron, "铸铁", steel, "钢"}), text);
+    QCOMPARE(report::materialText(checkBoxes(castIron, steel)), text);
 }
 
 void TestReportLines::residualPreload_data()
@@ -135,8 +154,7 @@ void TestReportLines::residualPreload()
 
 void TestReportLines::unencodableLineIsNamed()
 {
-    QStringList lines
-            = report::lines(report::LooseBolt {"10000", "4", "松螺栓", "M6", "C", "4.6", "4.917"});
+    QStringList lines = report::lines(looseExample());
     lines[5] = "螺栓性能等级为8.8😀";
     const report::Encoded encoded = report::encodeGbk(lines);
     QCOMPARE(encoded.unencodableLine, 6);

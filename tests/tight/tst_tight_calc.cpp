@@ -2,13 +2,9 @@
 #include "input/numeric_text.h"
 #include "tight/tight_calc.h"
 
-#include <QTest>
+#include "support/core_support.h"
 
-// The results as the fields show them; "-" where the formula has no value.
-static QString shown(std::optional<double> value)
-{
-    return value ? numeric::write(*value) : QStringLiteral("-");
-}
+#include <QTest>
 
 static QString range(const calc::Range &r)
 {

@@ -1,0 +1,41 @@
+#include "core_support.h"
+
+#include "input/numeric_text.h"
+
+#include <QStringDecoder>
+
+QString shown(std::optional<double> value)
+{
+    return value ? numeric::write(*value) : QStringLiteral("-");
+}
+
+QStringList gbkLines(const QByteArray &bytes)
+{
+    QStringDecoder gbk("GBK");
+    QString text = gbk.decode(bytes);
+    if (!text.endsWith(QLatin1String("\r\n")))
+        return {QStringLiteral("(no CR LF at the end)")};
+    text.chop(2);
+    return text.split(QStringLiteral("\r\n"));
+}
+
+report::LooseBolt looseExample()
+{
+    report::LooseBolt bolt;
+    bolt.force = "10000";
+    bolt.boltCount = "4";
+    bolt.boltType = "松螺栓";
+    bolt.size = "M6";
+    bolt.grade = "C";
+    bolt.propertyClass = "4.6";
+    bolt.minorDiameter = "4.917";
+    return bolt;
+}
+
+const QStringList &looseExampleLines()
+{
+    static const QStringList lines
+            = {"工作拉力为10000N", "螺栓个数为4",       "螺栓类型为松螺栓",   "螺栓型号为M6",
+               "产品等级为C",      "螺栓性能等级为4.6", "螺栓小径d1为4.917mm"};
+    return lines;
+}

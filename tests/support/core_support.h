@@ -1,0 +1,22 @@
+#pragma once
+
+#include "report/report_lines.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Helpers of the tests of the pure core: no widget here.
+
+// A result as its field shows it, "-" where the handler ends without writing.
+QString shown(std::optional<double> value);
+
+// The lines of a report file in GBK, each ended by CR LF; a marker line when the last one is
+// not ended.
+QStringList gbkLines(const QByteArray &bytes);
+
+// The loose-bolt example: F 10000, Z 4, size M6, grade C, class 4.6, d1 4.917.
+report::LooseBolt looseExample();
+const QStringList &looseExampleLines();
