@@ -4,6 +4,7 @@
 #include "group/formjin1.h"
 #include "loose/formsong.h"
 #include "shear/formjian.h"
+#include "support/roads.h"
 #include "support/screen_fixture.h"
 #include "tight/formjin2.h"
 
@@ -64,36 +65,18 @@ QWidget *TestDesignFiles::shown()
 // for the whole road to Fo).
 void TestDesignFiles::groupRoad(int untilDistance)
 {
+    // Distances whose single-precision sum differs from the exact one.
+    const QStringList ri = {"100.1", "100.3", "100.3", "99.9"};
+    if (untilDistance == 4) {
+        roads::groupAnalysis(ri, "25500");
+        return;
+    }
     Formjin1 &jin1 = screens::formjin1();
     ui::type(jin1.Textk, "1.2");
     ui::type(jin1.Textm, "1");
     ui::type(jin1.Textmc, "0.15");
     ui::type(jin1.Textz, "4");
-    // Distances whose single-precision sum differs from the exact one.
-    ui::confirm(jin1.Textri, jin1.Command6,
-                QStringList({"100.1", "100.3", "100.3", "99.9"}).mid(0, untilDistance));
-    if (untilDistance < 4)
-        return;
-    ui::click(jin1.Chkgan);
-    ui::click(jin1.Chk);
-    ui::type(jin1.Textf, "5000");
-    ui::type(jin1.Textfv, "4000");
-    ui::type(jin1.Textlt, "200");
-    ui::type(jin1.Textamin, "30");
-    ui::click(jin1.Command1);
-    ui::choose(jin1.Combo1, 0);
-    ui::type(jin1.Textkc, "0.25");
-    ui::type(jin1.Textfh, "8000");
-    ui::click(jin1.Command2);
-    ui::type(jin1.Textfp1, "25500");
-    ui::confirm(jin1.Textli, jin1.Command7, {"200", "200", "50", "50"});
-    ui::type(jin1.Textlmax, "200");
-    ui::type(jin1.Textlfv, "100");
-    ui::type(jin1.Textlfh, "50");
-    ui::click(jin1.Opty);
-    ui::click(jin1.Command3);
-    ui::click(jin1.Command4);
-    ui::click(jin1.Command5);
+    ui::confirm(jin1.Textri, jin1.Command6, ri.mid(0, untilDistance));
 }
 
 void TestDesignFiles::tightScreen()

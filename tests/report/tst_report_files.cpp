@@ -208,22 +208,7 @@ void TestReportFiles::tightReport()
     ui::type(jin2.Textdj, "8.8");
     fixture->dialogs.fileAnswers.enqueue(path("tight.txt"));
     ui::click(jin2.Command2);
-    const QStringList expected = {"结合面数m为1",
-                                  "螺栓个数为4",
-                                  "螺栓类型为紧螺栓",
-                                  "螺栓型号为M16",
-                                  "产品等级为B",
-                                  "螺栓性能等级为8.8",
-                                  "外载荷为5000N",
-                                  "横向分力为4000N",
-                                  "轴向分力为8000N",
-                                  "残余预紧力为14328.05N",
-                                  "预紧力为25500N",
-                                  "工作载荷为 3882.35294117647N",
-                                  "螺栓的总拉力Fo为为26470.5882352941N",
-                                  "垫片材料为选垫片材料",
-                                  "联接件材料为钢"};
-    QCOMPARE(readLines(path("tight.txt")), expected);
+    QCOMPARE(readLines(path("tight.txt")), tightExampleLines("钢"));
 }
 
 void TestReportFiles::reamedReport()

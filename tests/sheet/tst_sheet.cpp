@@ -4,6 +4,7 @@
 #include "shear/formjian.h"
 #include "sheet/joint_diagram.h"
 #include "sheet/sheet_output.h"
+#include "support/roads.h"
 #include "support/screen_fixture.h"
 #include "tight/formjin2.h"
 
@@ -92,31 +93,7 @@ void TestSheet::tightRoad(const QString &faceLength)
     Formjin1 &jin1 = screens::formjin1();
     screens::show(jin1);
     [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&jin1);
-    ui::type(jin1.Textk, "1.2");
-    ui::type(jin1.Textm, "1");
-    ui::type(jin1.Textmc, "0.15");
-    ui::type(jin1.Textz, "4");
-    ui::confirm(jin1.Textri, jin1.Command6, {"100", "100", "100", "100"});
-    ui::click(jin1.Chkgan);
-    ui::click(jin1.Chk);
-    ui::type(jin1.Textf, "5000");
-    ui::type(jin1.Textfv, "4000");
-    ui::type(jin1.Textlt, "200");
-    ui::type(jin1.Textamin, "30");
-    ui::click(jin1.Command1);
-    ui::choose(jin1.Combo1, 0);
-    ui::type(jin1.Textkc, "0.25");
-    ui::type(jin1.Textfh, "8000");
-    ui::click(jin1.Command2);
-    ui::type(jin1.Textfp1, "25000");
-    ui::confirm(jin1.Textli, jin1.Command7, {"200", "200", "50", "50"});
-    ui::type(jin1.Textlmax, "200");
-    ui::type(jin1.Textlfv, "100");
-    ui::type(jin1.Textlfh, "50");
-    ui::click(jin1.Opty);
-    ui::click(jin1.Command3);
-    ui::click(jin1.Command4);
-    ui::click(jin1.Command5);
+    roads::groupAnalysis({"100", "100", "100", "100"}, "25000");
     Formjin2 &jin2 = screens::formjin2();
     [[maybe_unused]] const bool shown = QTest::qWaitForWindowActive(&jin2);
     ui::choose(jin2.Cmb2, 1);

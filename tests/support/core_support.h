@@ -20,3 +20,8 @@ QStringList gbkLines(const QByteArray &bytes);
 // The loose-bolt example: F 10000, Z 4, size M6, grade C, class 4.6, d1 4.917.
 report::LooseBolt looseExample();
 const QStringList &looseExampleLines();
+
+// The tight-bolt report of the example of the analysis (M16, grade B, class 8.8, F 5000,
+// Fv 4000, Fh 8000, F″ 14328.0547971779, F′ 25500, F 3882.35294117647, Fo 26470.5882352941, no
+// gasket chosen), with the joined parts' material as given.
+QStringList tightExampleLines(const QString &material);

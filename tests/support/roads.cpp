@@ -1,0 +1,45 @@
+#include "roads.h"
+
+#include "app/screens.h"
+#include "group/formjin1.h"
+#include "screen_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace roads {
+
+void groupAnalysis(const QStringList &ri, const QString &preloadTaken)
+{
+    Formjin1 &jin1 = screens::formjin1();
+    ui::type(jin1.Textk, "1.2");
+    ui::type(jin1.Textm, "1");
+    ui::type(jin1.Textmc, "0.15");
+    ui::type(jin1.Textz, "4");
+    ui::confirm(jin1.Textri, jin1.Command6, ri);
+    ui::click(jin1.Chkgan);
+    ui::click(jin1.Chk);
+    ui::type(jin1.Textf, "5000");
+    ui::type(jin1.Textfv, "4000");
+    ui::type(jin1.Textlt, "200");
+    ui::type(jin1.Textamin, "30");
+    ui::click(jin1.Command1);
+    ui::choose(jin1.Combo1, 0);
+    ui::type(jin1.Textkc, "0.25");
+    ui::type(jin1.Textfh, "8000");
+    ui::click(jin1.Command2);
+    ui::type(jin1.Textfp1, preloadTaken);
+    ui::confirm(jin1.Textli, jin1.Command7, {"200", "200", "50", "50"});
+    ui::type(jin1.Textlmax, "200");
+    ui::type(jin1.Textlfv, "100");
+    ui::type(jin1.Textlfh, "50");
+    ui::click(jin1.Opty);
+    ui::click(jin1.Command3);
+    ui::click(jin1.Command4);
+    ui::click(jin1.Command5);
+}
+
+} // namespace roads
