@@ -34,7 +34,8 @@
 //
 // The seed is printed; a failing run is replayed with
 //   BOLTDESIGN_SEED=<seed> BUILD/tests/tst_monkey   (BUILD: build/test or build/sanitize)
-// BOLTDESIGN_EVENTS sets the number of actions (30000 by default).
+// BOLTDESIGN_EVENTS sets the number of actions (30000 by default); a run of more than five
+// minutes needs QTEST_FUNCTION_TIMEOUT (milliseconds) above Qt Test's own limit.
 class TestMonkey : public QObject
 {
     Q_OBJECT
