@@ -4,6 +4,7 @@
 #include "group/formjin1.h"
 #include "loose/formsong.h"
 #include "report/report_lines.h"
+#include "support/roads.h"
 #include "support/screen_fixture.h"
 
 #include <QComboBox>
@@ -96,18 +97,8 @@ void TestCommandLine::usageErrors()
 // A loose-bolt design saved from the screens; the report its screen writes.
 QString TestCommandLine::saveLooseDesign(QByteArray *report)
 {
-    screens::show(screens::formjin1());
-    ui::click(screens::formjin1().Optsong);
-    Formsong &song = screens::formsong();
-    ui::type(song.Textf, "10000");
-    ui::type(song.Textz, "4");
-    ui::choose(song.Cmb2, 2);
-    ui::type(song.Textdj, "4.6");
-    ui::type(song.Textqf, "240");
-    ui::type(song.Texts, "1.5");
-    ui::choose(song.Cmb3, 5);
-    ui::type(song.Textxj1, "4.917");
-    *report = report::encodeGbk(song.reportLines()).bytes;
+    roads::looseBolt();
+    *report = report::encodeGbk(screens::formsong().reportLines()).bytes;
     const QString path = dir.filePath("loose.bolt");
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))

@@ -222,19 +222,7 @@ void TestSheet::reamedHoleRoad()
 
 void TestSheet::looseBoltRoad()
 {
-    Formjin1 &jin1 = screens::formjin1();
-    screens::show(jin1);
-    ui::click(jin1.Optsong);
-    Formsong &song = screens::formsong();
-    [[maybe_unused]] const bool shown = QTest::qWaitForWindowActive(&song);
-    ui::type(song.Textf, "10000");
-    ui::type(song.Textz, "4");
-    ui::choose(song.Cmb2, 2);
-    ui::type(song.Textdj, "4.6");
-    ui::type(song.Textqf, "240");
-    ui::type(song.Texts, "1.5");
-    ui::choose(song.Cmb3, 5);
-    ui::type(song.Textxj1, "4.917");
+    roads::looseBolt();
     const sheet::Sheet s = sheet::build();
     expectEverywhere(
             s,

@@ -2,6 +2,7 @@
 
 #include "app/screens.h"
 #include "group/formjin1.h"
+#include "loose/formsong.h"
 #include "screen_fixture.h"
 
 #include <QCheckBox>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace roads {
 
@@ -40,6 +42,23 @@ void groupAnalysis(const QStringList &ri, const QString &preloadTaken)
     ui::click(jin1.Command3);
     ui::click(jin1.Command4);
     ui::click(jin1.Command5);
+}
+
+void looseBolt()
+{
+    Formjin1 &jin1 = screens::formjin1();
+    screens::show(jin1);
+    ui::click(jin1.Optsong);
+    Formsong &song = screens::formsong();
+    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&song);
+    ui::type(song.Textf, "10000");
+    ui::type(song.Textz, "4");
+    ui::choose(song.Cmb2, 2);
+    ui::type(song.Textdj, "4.6");
+    ui::type(song.Textqf, "240");
+    ui::type(song.Texts, "1.5");
+    ui::choose(song.Cmb3, 5);
+    ui::type(song.Textxj1, "4.917");
 }
 
 } // namespace roads

@@ -13,4 +13,8 @@ namespace roads {
 // way, F and Fo; then "下一步" to the tight-bolt screen.
 void groupAnalysis(const QStringList &ri, const QString &preloadTaken);
 
+// From the start screen to the loose-bolt screen, filled in: F 10000, Z 4, grade C, class 4.6,
+// σs 240, S 1.5, size M6, d1 4.917 (the loose example report).
+void looseBolt();
+
 } // namespace roads
