@@ -8,6 +8,8 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 
 Screen::Screen(const QString &title, int clientWidthTwips, int clientHeightTwips)
@@ -23,6 +25,14 @@ Screen::Screen(const QString &title, int clientWidthTwips, int clientHeightTwips
 
 void Screen::contextMenuEvent(QContextMenuEvent *event)
 {
+    // Only the free background offers the menu: the window itself, a frame, or a caption.
+    // Over a control (a button, a list, a scroll bar) the right click stays the control's.
+    const QWidget *under = childAt(event->pos());
+    const bool background = !under || qobject_cast<const QGroupBox *>(under)
+            || (qobject_cast<const QLabel *>(under)
+                && static_cast<const QLabel *>(under)->pixmap().isNull());
+    if (!background)
+        return;
     QMenu menu(this);
     menu.addActions(actions());
     menu.exec(event->globalPos());

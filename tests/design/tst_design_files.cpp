@@ -341,6 +341,20 @@ void TestDesignFiles::backgroundMenu()
     QCOMPARE(
             entries,
             QStringList({"打开设计文件…  Ctrl+O", "保存设计文件…  Ctrl+S", "导出计算书…  Ctrl+P"}));
+
+    // Over a button the right click stays the button's: no menu.
+    bool opened = false;
+    QTimer::singleShot(50, this, [&opened] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            opened = true;
+            popup->close();
+        }
+    });
+    const QPoint onButton = jin1.Command1->mapTo(&jin1, jin1.Command1->rect().center());
+    QContextMenuEvent overButton(QContextMenuEvent::Mouse, onButton, jin1.mapToGlobal(onButton));
+    QApplication::sendEvent(&jin1, &overButton);
+    QTest::qWait(100);
+    QVERIFY(!opened);
 }
 
 QTEST_MAIN(TestDesignFiles)
