@@ -261,24 +261,17 @@ void Formjian::Textqf_LostFocus()
 }
 
 // A change of [τ] is only the moment to derive [σp]: its value is not used. The hole walls
-// bear by the material of the thinnest part: steel (or none chosen) by its yield point,
-// cast iron, which has none, by its tensile strength.
+// bear by the material of the thinnest part, as on the tight-bolt screen.
 void Formjian::Textxyq_Change()
 {
-    const double yieldPoint = fields::value(Textqf);
-    const double tensileStrength = fields::value(Textqd);
-    const bool variableLoad = Chk2->isChecked();
-    const bool castIron = Opt1->isChecked();
-    if (!castIron && !variableLoad) {
-        if (fields::write(Textxyj, tight::yieldBearingStress(yieldPoint)))
+    const auto rule = tight::bearingStress(Opt1->isChecked(), Chk2->isChecked(),
+                                           fields::value(Textqf), fields::value(Textqd));
+    if (const double *fixed = std::get_if<double>(&rule)) {
+        if (fields::write(Textxyj, *fixed))
             setOpen(Textxyj, false);
         return;
     }
-    const calc::Range range = castIron
-            ? (variableLoad ? tight::tensileVariableBearingRange(tensileStrength)
-                            : tight::tensileBearingRange(tensileStrength))
-            : tight::yieldVariableBearingRange(yieldPoint);
-    const QString hint = rangeHint(range);
+    const QString hint = rangeHint(std::get<calc::Range>(rule));
     if (hint.isEmpty())
         return;
     setLabelText(Label18, hint);

@@ -282,11 +282,11 @@ void Formjin2::Textqd_LostFocus()
     const bool castIron = jin1.Chkzhu->isChecked();
     Frame8->setEnabled(variableLoad);
 
-    const double yieldPoint = fields::value(Textqf);
-    const double tensileStrength = fields::value(Textqd);
-    if (!castIron && !variableLoad) {
+    const auto rule = tight::bearingStress(castIron, variableLoad, fields::value(Textqf),
+                                           fields::value(Textqd));
+    if (const double *fixed = std::get_if<double>(&rule)) {
         // A steel joint under static load: [σp] is fixed by σs, the user takes it as it is.
-        if (!fields::write(Textyyjy, tight::yieldBearingStress(yieldPoint)))
+        if (!fields::write(Textyyjy, *fixed))
             return;
         setOpen(Textyyjy, false);
         setLabelText(Label24, QString());
@@ -294,11 +294,7 @@ void Formjin2::Textqd_LostFocus()
     }
     // Otherwise the user types [σp] from the range shown. The field is emptied and opened in
     // every such case, so that a steel value locked earlier never stands under another range.
-    const calc::Range range = castIron
-            ? (variableLoad ? tight::tensileVariableBearingRange(tensileStrength)
-                            : tight::tensileBearingRange(tensileStrength))
-            : tight::yieldVariableBearingRange(yieldPoint);
-    const QString hint = rangeHint(range);
+    const QString hint = rangeHint(std::get<calc::Range>(rule));
     if (hint.isEmpty())
         return;
     setLabelText(Label24, hint);

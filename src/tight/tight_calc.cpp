@@ -50,6 +50,17 @@ calc::Range tensileVariableBearingRange(double tensileStrength)
     return {tensileStrength * 0.7 / 2.5, tensileStrength * 0.8 / 2};
 }
 
+std::variant<double, calc::Range> bearingStress(bool castIron, bool variableLoad, double yieldPoint,
+                                                double tensileStrength)
+{
+    if (castIron)
+        return variableLoad ? tensileVariableBearingRange(tensileStrength)
+                            : tensileBearingRange(tensileStrength);
+    if (variableLoad)
+        return yieldVariableBearingRange(yieldPoint);
+    return yieldBearingStress(yieldPoint);
+}
+
 double rectangleModulus(double length, double width)
 {
     return std::pow(length, 2) * width / 6;

@@ -3,6 +3,7 @@
 #include "input/calc_support.h"
 
 #include <optional>
+#include <variant>
 
 // A preloaded bolt of the group: its size for the total tension Fo, the bearing stresses of the
 // joint face under the residual preload of all bolts and the tipping moment, and its fatigue
@@ -21,6 +22,11 @@ calc::Range yieldVariableBearingRange(double yieldPoint);
 // By the tensile-strength rule: σb/2.5 to σb/2, reduced by 0.7 and 0.8 under variable load.
 calc::Range tensileBearingRange(double tensileStrength);
 calc::Range tensileVariableBearingRange(double tensileStrength);
+// The rule for the material the bolt bears on: steel (or none chosen) by its yield point, cast
+// iron, which has none, by its tensile strength. Only steel under static load gives one value;
+// every other case a range the user chooses from.
+std::variant<double, calc::Range> bearingStress(bool castIron, bool variableLoad, double yieldPoint,
+                                                double tensileStrength);
 
 // The joint face tips across its length L: its section modulus (mm³) and area are
 // W = B·L²/6 and A = L·B for a B × L rectangle, W = π·D³/32 and A = π·D²/4 for a circle.

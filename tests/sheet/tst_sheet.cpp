@@ -173,30 +173,7 @@ void TestSheet::tightBoltRoad()
 
 void TestSheet::reamedHoleRoad()
 {
-    Formjin1 &jin1 = screens::formjin1();
-    screens::show(jin1);
-    ui::click(jin1.Optjiao);
-    Formjian &jian = screens::formjian();
-    [[maybe_unused]] const bool shown = QTest::qWaitForWindowActive(&jian);
-    ui::type(jian.Textf, "10000");
-    ui::type(jian.Textz, "4");
-    ui::type(jian.Textm, "1");
-    ui::click(jian.Chkgan);
-    ui::confirm(jian.Textri, jian.Command6, {"100", "100", "100", "100"});
-    ui::type(jian.Textrmax, "100");
-    ui::type(jian.Textl, "200");
-    ui::type(jian.Textamin, "0");
-    ui::type(jian.Texthmin, "20");
-    ui::click(jian.Opt2);
-    ui::choose(jian.Cmb2, 0);
-    ui::type(jian.Textdj, "8.8");
-    ui::type(jian.Textqd, "800");
-    ui::type(jian.Textqf, "640");
-    QTest::keyClick(jian.Textqf, Qt::Key_Tab);
-    ui::click(jian.Command3);
-    ui::click(jian.Command4);
-    ui::choose(jian.Cmb3, 7);
-    ui::click(jian.Command5);
+    roads::reamedHoleBolt();
     expectEverywhere(sheet::build(),
                      {"F 10000 N",
                       "hmin 20 mm",

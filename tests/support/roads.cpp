@@ -4,6 +4,7 @@
 #include "group/formjin1.h"
 #include "loose/formsong.h"
 #include "screen_fixture.h"
+#include "shear/formjian.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,6 +43,34 @@ void groupAnalysis(const QStringList &ri, const QString &preloadTaken)
     ui::click(jin1.Command3);
     ui::click(jin1.Command4);
     ui::click(jin1.Command5);
+}
+
+void reamedHoleBolt()
+{
+    Formjin1 &jin1 = screens::formjin1();
+    screens::show(jin1);
+    ui::click(jin1.Optjiao);
+    Formjian &jian = screens::formjian();
+    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&jian);
+    ui::type(jian.Textf, "10000");
+    ui::type(jian.Textz, "4");
+    ui::type(jian.Textm, "1");
+    ui::click(jian.Chkgan);
+    ui::confirm(jian.Textri, jian.Command6, {"100", "100", "100", "100"});
+    ui::type(jian.Textrmax, "100");
+    ui::type(jian.Textl, "200");
+    ui::type(jian.Textamin, "0");
+    ui::type(jian.Texthmin, "20");
+    ui::click(jian.Opt2);
+    ui::choose(jian.Cmb2, 0);
+    ui::type(jian.Textdj, "8.8");
+    ui::type(jian.Textqd, "800");
+    ui::type(jian.Textqf, "640");
+    QTest::keyClick(jian.Textqf, Qt::Key_Tab);
+    ui::click(jian.Command3);
+    ui::click(jian.Command4);
+    ui::choose(jian.Cmb3, 7);
+    ui::click(jian.Command5);
 }
 
 void looseBolt()

@@ -13,6 +13,11 @@ namespace roads {
 // way, F and Fo; then "下一步" to the tight-bolt screen.
 void groupAnalysis(const QStringList &ri, const QString &preloadTaken);
 
+// From the start screen to the reamed-hole screen, through the bearing check: F 10000, Z 4,
+// m 1, steel, ri 100 ×4, rmax 100, L 200, αmin 0°, hmin 20 on steel, grade A, class 8.8,
+// σb 800, σs 640 (left: [τ] 256, [σp] 512), Fs, d, size M20.
+void reamedHoleBolt();
+
 // From the start screen to the loose-bolt screen, filled in: F 10000, Z 4, grade C, class 4.6,
 // σs 240, S 1.5, size M6, d1 4.917 (the loose example report).
 void looseBolt();

@@ -56,6 +56,16 @@ void TestTightCalc::bearingStress()
     QCOMPARE(range(tight::yieldVariableBearingRange(640)), "358.4～409.6");
     QCOMPARE(range(tight::tensileBearingRange(200)), "80～100");
     QCOMPARE(range(tight::tensileVariableBearingRange(200)), "56～80");
+    // By material and load: only steel under static load gives a value.
+    const auto rule = [](bool castIron, bool variableLoad) {
+        const auto r = tight::bearingStress(castIron, variableLoad, 640, 200);
+        const double *fixed = std::get_if<double>(&r);
+        return fixed ? numeric::write(*fixed) : range(std::get<calc::Range>(r));
+    };
+    QCOMPARE(rule(false, false), "512");
+    QCOMPARE(rule(false, true), "358.4～409.6");
+    QCOMPARE(rule(true, false), "80～100");
+    QCOMPARE(rule(true, true), "56～80");
 }
 
 // Section moduli in mm³: B·L²/6 and π·D³/32.
