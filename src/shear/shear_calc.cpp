@@ -55,10 +55,15 @@ calc::Range variableAllowableShear(double yieldPoint)
     return {yieldPoint / 5, yieldPoint / 3.5};
 }
 
+double bearingCapacity(double shankDiameter, double minimumHeight, double allowableBearing)
+{
+    return minimumHeight * shankDiameter * allowableBearing;
+}
+
 bool bearsLoad(double shankDiameter, double minimumHeight, double allowableBearing,
                double workingLoad)
 {
-    return minimumHeight * shankDiameter * allowableBearing >= workingLoad;
+    return bearingCapacity(shankDiameter, minimumHeight, allowableBearing) >= workingLoad;
 }
 
 } // namespace shear

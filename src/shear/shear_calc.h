@@ -26,6 +26,8 @@ std::optional<double> shearDiameter(double workingLoad, double planes, double al
 double allowableShear(double yieldPoint);
 calc::Range variableAllowableShear(double yieldPoint);
 
+// What the shank of diameter ds can bear on the smallest height hmin at [σp]: hmin·ds·[σp].
+double bearingCapacity(double shankDiameter, double minimumHeight, double allowableBearing);
 // Whether the shank of diameter ds bears Fs on the smallest height hmin at [σp]:
 // hmin·ds·[σp] ≥ Fs, the bearing condition without a division; equality passes.
 bool bearsLoad(double shankDiameter, double minimumHeight, double allowableBearing,

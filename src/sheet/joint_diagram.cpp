@@ -1,5 +1,7 @@
 #include "joint_diagram.h"
 
+#include "group/group_calc.h"
+
 #include <cmath>
 
 namespace sheet {
@@ -9,7 +11,7 @@ std::optional<DiagramGeometry> layoutDiagram(const DiagramValues &v, const QRect
     if (!(v.preload > 0) || !(v.stiffness > 0 && v.stiffness < 1) || !(v.workingLoad >= 0)
         || !std::isfinite(v.preload) || !std::isfinite(v.workingLoad))
         return std::nullopt;
-    const double totalTension = v.preload + v.stiffness * v.workingLoad;
+    const double totalTension = group::totalTension(v.preload, v.stiffness, v.workingLoad);
     const double residual = totalTension - v.workingLoad;
     if (!(residual > 0))
         return std::nullopt;

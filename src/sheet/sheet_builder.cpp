@@ -407,7 +407,8 @@ void reamedBolt(Builder &b, Formjian &jian)
     b.datum(QStringLiteral("螺栓光杆直径"), "ds", jian.Textzj, "mm");
     sizeCheck(b, "ds", jian.Textzj, t(jian.Textd));
     if (!t(jian.Textzj).isEmpty() && !t(jian.Textfs).isEmpty()) {
-        const double capacity = v(jian.Texthmin) * v(jian.Textzj) * v(jian.Textxyj);
+        const double capacity
+                = shear::bearingCapacity(v(jian.Textzj), v(jian.Texthmin), v(jian.Textxyj));
         b.check(QStringLiteral("螺栓的抗挤压能力"), "hmin·ds·[σp] ≥ Fs",
                 t(jian.Texthmin) + " × " + t(jian.Textzj) + " × " + t(jian.Textxyj) + " = "
                         + numeric::write(capacity) + " ≥ " + t(jian.Textfs),
