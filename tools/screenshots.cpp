@@ -5,6 +5,7 @@
 // With --empty the screens are rendered as they load, with nothing typed and no sheet.
 
 #include "app/screens.h"
+#include "design/design_commands.h"
 #include "group/formjin1.h"
 #include "loose/formsong.h"
 #include "shear/formjian.h"
@@ -141,7 +142,7 @@ bool fillAll(const QDir &out)
     // The calculation sheet of the tight-bolt road, for the pictures of its pages.
     QFile sheet(out.filePath(QStringLiteral("calculation-sheet.pdf")));
     if (!sheet.open(QIODevice::WriteOnly)
-        || sheet.write(sheet::render(sheet::build(), sheet::Format::Pdf)) < 0) {
+        || sheet.write(sheet::render(design::sheetOfScreens(), sheet::Format::Pdf)) < 0) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(sheet.fileName()));
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "app/screens.h"
 #include "design/design_commands.h"
+#include "design/design_record.h"
 #include "design/snapshot.h"
 #include "loose/formsong.h"
 #include "report/file_output.h"
@@ -11,6 +12,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -94,6 +96,18 @@ Request parse(const QStringList &arguments)
         request.mode = parser.isSet(report) ? Mode::Report : Mode::Sheet;
         request.design = parser.value(parser.isSet(report) ? report : sheet);
         request.output = parser.value(output);
+        // The sheet's form follows the name, so that a file never holds another form than
+        // its name says.
+        const QString suffix = QFileInfo(request.output).suffix().toLower();
+        if (request.mode == Mode::Sheet && suffix != QLatin1String("pdf")
+            && suffix != QLatin1String("html")) {
+            say(stderr,
+                QStringLiteral("boltdesign: --sheet 的输出文件名必须以 .pdf 或 .html 结尾，"
+                               "由它决定计算书的格式。\n"));
+            request.mode = Mode::Done;
+            request.exitCode = 2;
+            return request;
+        }
         request.exitCode = 0;
         return request;
     }
@@ -119,22 +133,37 @@ int write(const Request &request)
         return refuse(QStringLiteral("不能打开设计文件 %1：%2").arg(request.design, *why));
 
     if (request.mode == Mode::Sheet) {
-        if (const std::optional<QString> failure = design::writeSheet(request.output))
+        const sheet::Sheet sheet = sheet::build(design::record(design));
+        if (const std::optional<QString> failure = design::writeSheet(request.output, sheet))
             return refuse(cannotSaveMessage(request.output, *failure));
+        // Written as it stands; what is not yet true of it is said where the user looks.
+        for (const sheet::StaleField &field : sheet.document.stale)
+            say(stderr, QStringLiteral("boltdesign: 屏幕上未按当前输入重新计算：%1 显示 %2，按当前输入为 %3\n")
+                                .arg(field.name, field.shown, field.computed));
+        for (const QString &step : sheet.unfinished)
+            say(stderr, QStringLiteral("boltdesign: 未完成：%1\n").arg(step));
         return 0;
     }
+    // The report of the design screen on view, or from the start screen of the one design
+    // screen the file holds.
+    QString screen = design.shown;
+    if (screen == QLatin1String("Formjin1")) {
+        for (const design::ScreenState &s : design.screens) {
+            if (s.name != QLatin1String("Formjin1"))
+                screen = s.name;
+        }
+    }
     QStringList lines;
-    if (design.shown == QLatin1String("Formjin2"))
+    if (screen == QLatin1String("Formjin2"))
         lines = screens::formjin2().reportLines();
-    else if (design.shown == QLatin1String("Formjian"))
+    else if (screen == QLatin1String("Formjian"))
         lines = screens::formjian().reportLines();
-    else if (design.shown == QLatin1String("Formsong"))
+    else if (screen == QLatin1String("Formsong"))
         lines = screens::formsong().reportLines();
     else
-        return refuse(
-                QStringLiteral(
-                        "设计文件 %1 停在螺栓组界面，还没有到螺栓设计界面，没有参数报告可写。")
-                        .arg(request.design));
+        return refuse(QStringLiteral("设计文件 %1 中没有螺栓设计界面（紧螺栓、铰制孔螺栓或松螺栓），"
+                                     "没有参数报告可写。")
+                              .arg(request.design));
     const report::Encoded encoded = report::encodeGbk(lines);
     if (encoded.unencodableLine > 0)
         return refuse(QStringLiteral("报告第%1行含有GBK编码无法保存的字符，文件没有保存。")

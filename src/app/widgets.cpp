@@ -263,13 +263,6 @@ QTabWidget *tabStrip(QWidget *parent, const char *name, const QRect &rect, const
     return strip;
 }
 
-QStringList threadSizes()
-{
-    return {"M3",  "M3.5", "M4",  "M4.5", "M5",  "M6",  "M8",  "M10", "M12",
-            "M14", "M16",  "M18", "M20",  "M22", "M24", "M27", "M30", "M33",
-            "M36", "M39",  "M42", "M45",  "M48", "M52", "M56", "M60"};
-}
-
 void tabOrder(std::initializer_list<QWidget *> widgets)
 {
     QWidget *previous = nullptr;

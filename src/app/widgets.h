@@ -71,9 +71,6 @@ QComboBox *list(QWidget *parent, const char *name, const QRect &rect, const QStr
 QTabWidget *tabStrip(QWidget *parent, const char *name, const QRect &rect, const QStringList &tabs,
                      int current);
 
-// The sizes of the thread table, offered by every size list.
-QStringList threadSizes();
-
 // The Tab key moves through the widgets in this order.
 void tabOrder(std::initializer_list<QWidget *> widgets);
 

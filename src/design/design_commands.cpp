@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "design/design_file.h"
+#include "design/design_record.h"
 #include "design/snapshot.h"
 #include "report/file_output.h"
 #include "sheet/sheet_output.h"
@@ -89,18 +90,23 @@ void exportSheet(QWidget *screen)
             QStringLiteral("pdf"), &type);
     if (!path || path->isEmpty())
         return;
-    if (const std::optional<QString> failure = writeSheet(*path, type))
+    if (const std::optional<QString> failure = writeSheet(*path, sheetOfScreens(), type))
         dialogs().message(screen, cannotSaveMessage(*path, *failure), kTitle,
                           DialogService::Icon::Stop);
 }
 
-std::optional<QString> writeSheet(const QString &path, int chosenType)
+sheet::Sheet sheetOfScreens()
+{
+    return sheet::build(record(take()));
+}
+
+std::optional<QString> writeSheet(const QString &path, const sheet::Sheet &sheet, int chosenType)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool html = suffix == QLatin1String("html") || suffix == QLatin1String("htm")
             || (suffix != QLatin1String("pdf") && chosenType == 1);
     return writeFileAtomically(
-            path, sheet::render(sheet::build(), html ? sheet::Format::Html : sheet::Format::Pdf));
+            path, sheet::render(sheet, html ? sheet::Format::Html : sheet::Format::Pdf));
 }
 
 std::variant<State, QString> readDesignFile(const QString &path)

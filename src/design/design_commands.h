@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/design_file.h"
+#include "sheet/sheet_builder.h"
 
 #include <QString>
 
@@ -24,9 +25,13 @@ void openDesign(QWidget *screen);
 // "导出计算书…": Save As with the PDF and HTML types, then the sheet of the current state.
 void exportSheet(QWidget *screen);
 
-// The sheet of the current state written to `path`: HTML for a name ending in .html or .htm,
+// The sheet of the design on the screens.
+sheet::Sheet sheetOfScreens();
+
+// A sheet written to `path`: HTML for a name ending in .html or .htm,
 // PDF for .pdf, else in the type chosen (0 PDF, 1 HTML). The reason in Chinese on failure.
-std::optional<QString> writeSheet(const QString &path, int chosenType = 0);
+std::optional<QString> writeSheet(const QString &path, const sheet::Sheet &sheet,
+                                  int chosenType = 0);
 
 // The state a design file holds, or the reason in Chinese why it cannot be read.
 std::variant<State, QString> readDesignFile(const QString &path);

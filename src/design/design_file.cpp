@@ -14,7 +14,7 @@ namespace design {
 namespace {
 
 const QString kFormat = QStringLiteral("boltdesign-design");
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 const QStringList kScreens = {"Formjin1", "Formjin2", "Formjian", "Formsong"};
 // A field holds at most this many characters (QLineEdit's own limit).
 constexpr qsizetype kMaxText = 32767;
@@ -124,9 +124,14 @@ ScreenState readScreen(const QString &name, const QJsonValue &value)
             : object(screen.value("series"), name + QStringLiteral("的距离序列"));
     for (auto it = series.begin(); it != series.end(); ++it)
         state.series.append(readSeries(it.key(), it.value()));
+    if (screen.contains("residualPreloadEntered")) {
+        if (!screen.value("residualPreloadEntered").isBool())
+            fail(name + QStringLiteral("的residualPreloadEntered不是 true 或 false"));
+        state.residualEntered = screen.value("residualPreloadEntered").toBool();
+    }
     for (auto it = screen.begin(); it != screen.end(); ++it) {
         if (it.key() != "title" && it.key() != "controls" && it.key() != "series"
-            && it.key() != "focus")
+            && it.key() != "focus" && it.key() != "residualPreloadEntered")
             fail(QStringLiteral("界面%1有未知的项%2").arg(name, it.key()));
     }
     return state;
@@ -156,6 +161,8 @@ QByteArray write(const State &state)
             entry.insert("focus", screen.focus);
         if (!series.isEmpty())
             entry.insert("series", series);
+        if (screen.residualEntered)
+            entry.insert("residualPreloadEntered", true);
         screens.insert(screen.name, entry);
     }
     const QJsonObject root {{"format", kFormat},

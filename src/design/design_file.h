@@ -31,6 +31,9 @@ struct ScreenState
     QString focus; // the control that has the focus on the screen shown, if any
     QList<std::pair<QString, QJsonObject>> controls; // in the screen's own order
     QList<SeriesState> series;
+    // On the start screen: the residual preload in use is the one the user typed when the
+    // separating edge opened, not a result of its formula.
+    bool residualEntered = false;
 };
 
 struct State

@@ -3,6 +3,7 @@
 #include "app/screen.h"
 #include "app/screens.h"
 #include "app/widgets.h"
+#include "group/formjin1.h"
 #include "input/distance_series.h"
 #include "input/fields.h"
 
@@ -227,6 +228,8 @@ State take()
             s.controls.append({w->objectName(), takeControl(w)});
         for (const auto &[name, series] : screen->distanceSeries())
             s.series.append({name, series->count, series->sum, series->distances});
+        if (id == Id::Formjin1)
+            s.residualEntered = screens::formjin1().residualEntered;
         if (screen->isVisible()) {
             state.shown = s.name;
             // Where the focus is decides which lost-focus step runs next.
@@ -262,6 +265,8 @@ std::optional<QString> restore(const State &state, bool showScreen)
     for (const ScreenState &s : state.screens) {
         auto &screen = static_cast<Screen &>(screens::load(*idNamed(s.name)));
         put(s, screen);
+        if (idNamed(s.name) == Id::Formjin1)
+            screens::formjin1().residualEntered = s.residualEntered;
         if (s.name == state.shown) {
             shown = &screen;
             focus = s.focus;

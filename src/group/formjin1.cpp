@@ -7,6 +7,7 @@
 #include "group/group_calc.h"
 #include "input/fields.h"
 #include "input/num_filter.h"
+#include "tables/choices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,8 +93,10 @@ Formjin1::Formjin1() : Screen("螺栓设计", 11850, 8235)
     Command9 = button(Frame7, "Command9", "重新输入", twips(3780, 360, 1000, 350));
 
     // 粗略计算时
-    Cmb = list(Frame6, "Cmb", twips(360, 180, 2055, 330),
-               {"F不变化", "F有变化", "压力容器的紧密联接", "地脚螺栓联接"}, "工况");
+    QStringList conditions;
+    for (const tables::WorkingCondition &condition : tables::workingConditions())
+        conditions << condition.name;
+    Cmb = list(Frame6, "Cmb", twips(360, 180, 2055, 330), conditions, "工况");
     Label41 = label(Frame6, "Label41", "选择F″", twips(2700, 240, 735, 210));
     Textclfpp = input(Frame6, "Textclfpp", twips(3420, 180, 800, 350));
     Label42 = label(Frame6, "Label42", QString(), twips(4260, 240, 105, 210));
@@ -104,8 +107,10 @@ Formjin1::Formjin1() : Screen("螺栓设计", 11850, 8235)
     // 三 计算螺栓的总拉力Fo
     Label8 = label(Frame3, "Label8", "选择相对刚度系数Kc", twips(180, 310, 1890, 210));
     Textkc = input(Frame3, "Textkc", twips(3120, 240, 800, 350));
-    Combo1 = list(Frame3, "Combo1", twips(4020, 250, 1515, 330),
-                  {"不用垫片", "金属垫片", "皮革垫片", "铜皮石棉垫片", "橡胶垫片"}, "选垫片材料");
+    QStringList gaskets;
+    for (const tables::Gasket &gasket : tables::gaskets())
+        gaskets << gasket.name;
+    Combo1 = list(Frame3, "Combo1", twips(4020, 250, 1515, 330), gaskets, "选垫片材料");
     Label38 = wrappingLabel(Frame3, "Label38", "外载荷F分解后形成的轴向力Fh(垂直于结合面内)",
                             twips(180, 630, 2535, 450));
     Textfh = input(Frame3, "Textfh", twips(3120, 675, 800, 350));
@@ -296,6 +301,7 @@ void Formjin1::Command1_Click()
             fields::value(Textt), fields::value(Textfv), fields::value(Textamin), ri.sum);
     if (!fields::write(Textfpp, residual))
         return;
+    residualEntered = false;
     // The exact way has been taken: the rough one is closed for good.
     Frame6->setEnabled(false);
 }
@@ -304,16 +310,16 @@ void Formjin1::Cmb_Click()
 {
     // The rough way has been taken: the exact one is closed for good.
     Command1->setEnabled(false);
-    static const char *const hints[] = {"0.2-0.6F", "0.6-1.0F", "1.5-1.8F", "F"};
     const int item = Cmb->currentIndex();
-    if (item >= 0 && item < int(std::size(hints)))
-        setLabelText(Label42, QString::fromUtf8(hints[item]));
+    if (item >= 0 && item < int(tables::workingConditions().size()))
+        setLabelText(Label42, tables::workingConditions()[item].residualRange);
 }
 
 void Formjin1::Textclfpp_Change()
 {
     const double f = fields::value(Textf);
     fields::write(Textfpp1, group::roughResidualPreload(fields::value(Textclfpp), f));
+    residualEntered = false;
 }
 
 // ---- Preload F′ and relative stiffness Kc ----------------------------------------------
@@ -321,11 +327,10 @@ void Formjin1::Textclfpp_Change()
 void Formjin1::Combo1_Click()
 {
     const int item = Combo1->currentIndex();
-    if (item < 0)
+    if (item < 0 || item >= int(tables::gaskets().size()))
         return;
     // Soft gaskets fix the relative stiffness; with none or a metal one the user chooses it.
-    static const char *const fixedStiffness[] = {nullptr, nullptr, "0.7", "0.8", "0.9"};
-    if (const char *kc = fixedStiffness[item]) {
+    if (const char *kc = tables::gaskets()[item].stiffnessText) {
         fields::setText(Textkc, QString::fromLatin1(kc));
         Textkc->setEnabled(false);
         setLabelText(Label8, "选择相对刚度系数Kc");

@@ -66,6 +66,9 @@ public:
 
     // The two distance series: countri and sumri = Σri, countli and sumli2 = ΣLi².
     DistanceSeries ri, li;
+    // The residual preload in use was typed by the user when the separating edge opened, not
+    // computed: the sheet shows it as chosen. A new F″ of either way computed clears it.
+    bool residualEntered = false;
 
     void Form_Load();
     void Optjiao_Click();

@@ -109,4 +109,19 @@ double totalTension(double preloadTaken, double stiffness, double workingLoad)
     return preloadTaken + stiffness * workingLoad;
 }
 
+bool preloadSuffices(double preloadTaken, double preloadRequired)
+{
+    return preloadTaken >= preloadRequired;
+}
+
+double residualUnderLoad(double preloadTaken, double stiffness, double workingLoad)
+{
+    return preloadTaken - (1 - stiffness) * workingLoad;
+}
+
+bool staysTight(double residualUnderLoad)
+{
+    return residualUnderLoad > 0;
+}
+
 } // namespace group

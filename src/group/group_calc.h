@@ -51,4 +51,14 @@ std::optional<double> workingLoad(double boltCount, double moment, double lmax, 
 // Fo = F′ + Kc·F.
 double totalTension(double preloadTaken, double stiffness, double workingLoad);
 
+// The preload taken must reach the preload required, or the friction the joint needs is not
+// there: F′取 ≥ F′.
+bool preloadSuffices(double preloadTaken, double preloadRequired);
+
+// What is left of the preload taken at the most loaded bolt under its working load,
+// F′ - (1 - Kc)·F: the clamped parts are relieved by the share 1 - Kc of F. The joint stays
+// tight while it is above zero.
+double residualUnderLoad(double preloadTaken, double stiffness, double workingLoad);
+bool staysTight(double residualUnderLoad);
+
 } // namespace group

@@ -40,4 +40,10 @@ inline std::optional<double> allowableStress(double strength, double safetyFacto
     return finite(strength / safetyFactor);
 }
 
+// A chosen size against the smallest one the formula allows: equal passes.
+inline bool sizeSuffices(double chosen, double required)
+{
+    return chosen >= required;
+}
+
 } // namespace calc

@@ -7,6 +7,7 @@
 #include "group/formjin1.h"
 #include "input/calc_support.h"
 #include "input/fields.h"
+#include "tables/choices.h"
 #include "input/num_filter.h"
 #include "loose/loose_calc.h"
 #include "report/report_lines.h"
@@ -52,7 +53,7 @@ Formsong::Formsong() : Screen("松螺栓设计", 11850, 4905)
 
     // ★选择螺栓产品和性能等级
     Label13 = label(Frame6, "Label13", "选择产品等级", twips(300, 300, 1260, 210));
-    Cmb2 = list(Frame6, "Cmb2", twips(1620, 240, 855, 330), {"A", "B", "C"});
+    Cmb2 = list(Frame6, "Cmb2", twips(1620, 240, 855, 330), tables::grades());
     Label14 = label(Frame6, "Label14", "螺栓性能等级", twips(2640, 315, 1260, 210));
     Textdj = input(Frame6, "Textdj", twips(3960, 240, 800, 350));
     Label16 = label(Frame6, "Label16", "根据图一确定屈服点σsmin(MPa)", twips(300, 735, 3045, 210));
@@ -63,7 +64,7 @@ Formsong::Formsong() : Screen("松螺栓设计", 11850, 4905)
     Textd = output(Frame3, "Textd", twips(4200, 240, 800, 350), Output::Disabled);
     Label11 = label(Frame3, "Label11", "mm", twips(5100, 300, 210, 210));
     Label9 = label(Frame3, "Label9", "确定螺栓型号为", twips(120, 720, 1470, 210));
-    Cmb3 = list(Frame3, "Cmb3", twips(1860, 660, 800, 330), threadSizes());
+    Cmb3 = list(Frame3, "Cmb3", twips(1860, 660, 800, 330), tables::threadSizes());
     Label7 = label(Frame3, "Label7", "螺栓小径d1为", twips(2820, 720, 1260, 210));
     Textxj1 = input(Frame3, "Textxj1", twips(4200, 660, 800, 350));
     Label8 = label(Frame3, "Label8", "mm", twips(5100, 720, 210, 210));

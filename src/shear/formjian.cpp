@@ -7,6 +7,7 @@
 #include "figures/picture_panel.h"
 #include "group/formjin1.h"
 #include "input/fields.h"
+#include "tables/choices.h"
 #include "input/num_filter.h"
 #include "input/numeric_text.h"
 #include "input/range_hint.h"
@@ -27,23 +28,6 @@
 
 using namespace figures;
 using namespace form;
-
-namespace {
-
-// The sizes of reamed-hole bolts with the diameter ds of their fitted shank; the sizes to
-// avoid stand in parentheses.
-struct ShankSize
-{
-    const char *item;
-    const char *shankDiameter;
-};
-constexpr ShankSize shankSizes[] = {
-        {" M6", "7"},    {" M8", "9"},    {" M10", "11"}, {" M12", "13"},  {"(M14)", "15"},
-        {" M16", "17"},  {"(M18)", "19"}, {" M20", "21"}, {"(M22)", "23"}, {" M24", "25"},
-        {"(M27)", "28"}, {" M30", "32"},  {" M36", "38"},
-};
-
-} // namespace
 
 Formjian::Formjian() : Screen("受剪螺栓设计", 11850, 8235)
 {
@@ -117,7 +101,7 @@ Formjian::Formjian() : Screen("受剪螺栓设计", 11850, 8235)
 
     // ★选择螺栓产品和性能等级
     Label13 = label(Frame6, "Label13", "选择产品等级", twips(300, 300, 1260, 210));
-    Cmb2 = list(Frame6, "Cmb2", twips(1620, 240, 855, 330), {"A", "B", "C"});
+    Cmb2 = list(Frame6, "Cmb2", twips(1620, 240, 855, 330), tables::grades());
     Label14 = label(Frame6, "Label14", "螺栓性能等级", twips(2640, 315, 1260, 210));
     Textdj = input(Frame6, "Textdj", twips(3960, 240, 800, 350));
     Label16 = label(Frame6, "Label16", "根据右表确定屈服点σsmin(MPa)", twips(120, 735, 3045, 210));
@@ -146,7 +130,7 @@ Formjian::Formjian() : Screen("受剪螺栓设计", 11850, 8235)
                    Caption::Regular);
     Label23 = label(Frame9, "Label23", "确定螺栓型号", twips(180, 310, 1260, 210));
     QStringList sizes;
-    for (const ShankSize &size : shankSizes)
+    for (const tables::ShankSize &size : tables::shankSizes())
         sizes << QString::fromLatin1(size.item);
     Cmb3 = list(Frame9, "Cmb3", twips(1500, 250, 855, 330), sizes);
     Label22 = label(Frame9, "Label22", "螺栓直径ds为", twips(3060, 315, 1260, 210));
@@ -286,8 +270,8 @@ void Formjian::Textxyq_Change()
 void Formjian::Cmb3_Click()
 {
     const int item = Cmb3->currentIndex();
-    if (item >= 0 && item < int(std::size(shankSizes)))
-        fields::setText(Textzj, QString::fromLatin1(shankSizes[item].shankDiameter));
+    if (item >= 0 && item < int(tables::shankSizes().size()))
+        fields::setText(Textzj, QString::fromLatin1(tables::shankSizes()[item].shankDiameter));
 }
 
 // ---- Bearing check ---------------------------------------------------------------------

@@ -66,4 +66,26 @@ bool bearsLoad(double shankDiameter, double minimumHeight, double allowableBeari
     return bearingCapacity(shankDiameter, minimumHeight, allowableBearing) >= workingLoad;
 }
 
+std::optional<double> shearStress(double workingLoad, double planes, double shankDiameter)
+{
+    const double section = planes * calc::kPi * std::pow(shankDiameter, 2) / 4;
+    if (section == 0.0)
+        return std::nullopt;
+    return calc::finite(workingLoad / section);
+}
+
+bool carriesShear(double shearStress, double allowableShear)
+{
+    return shearStress <= allowableShear;
+}
+
+std::optional<double> bearingStressOn(double workingLoad, double shankDiameter,
+                                      double minimumHeight)
+{
+    const double area = shankDiameter * minimumHeight;
+    if (area == 0.0)
+        return std::nullopt;
+    return calc::finite(workingLoad / area);
+}
+
 } // namespace shear

@@ -33,4 +33,12 @@ double bearingCapacity(double shankDiameter, double minimumHeight, double allowa
 bool bearsLoad(double shankDiameter, double minimumHeight, double allowableBearing,
                double workingLoad);
 
+// The same two conditions in stress form, as a hand calculation writes them: the shear stress
+// of the shank τ = Fs/(m·π·ds²/4) ≤ [τ], and the bearing stress σp = Fs/(ds·hmin) ≤ [σp].
+// Empty where the section or the bearing area is 0.
+std::optional<double> shearStress(double workingLoad, double planes, double shankDiameter);
+bool carriesShear(double shearStress, double allowableShear);
+std::optional<double> bearingStressOn(double workingLoad, double shankDiameter,
+                                      double minimumHeight);
+
 } // namespace shear

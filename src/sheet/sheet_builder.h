@@ -1,13 +1,17 @@
 #pragma once
 
+#include "design/design_record.h"
 #include "sheet/joint_diagram.h"
 #include "sheet/sheet_model.h"
 
+#include <QStringList>
+
 #include <optional>
 
-// The calculation sheet of the state on the screens: every field as it shows, in the order of
-// the procedure, with the steps the user has not reached left out. Quantities the screens
-// compute without showing them are computed by the same calc functions.
+// The calculation sheet of a design: the known data, every step the user has reached with its
+// formula, the numbers put in and its result, and every check of the road with its verdict,
+// all computed from the design's inputs by design::solve. Result fields of the screens that
+// show other values than the inputs give are listed at the top.
 namespace sheet {
 
 struct Sheet
@@ -16,8 +20,10 @@ struct Sheet
     // The joint diagram of a tight bolt, with the texts of its marks.
     std::optional<DiagramValues> diagram;
     QString preloadText, workingLoadText, totalTensionText, stiffnessText;
+    // The checks not yet decided, "名称（缺少…）", for a reader of the command line.
+    QStringList unfinished;
 };
 
-Sheet build();
+Sheet build(const design::Record &record);
 
 } // namespace sheet

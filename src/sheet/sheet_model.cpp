@@ -20,6 +20,8 @@ td, th { border: 1px solid #777; padding: 2pt 4pt; vertical-align: top; }
 th { background: #eee; text-align: left; }
 td.num { white-space: nowrap; }
 .fail { font-weight: bold; }
+div.stale { border: 2px solid #000; padding: 4pt 6pt; margin: 0 0 10pt 0; }
+div.stale p { margin: 0 0 4pt 0; font-weight: bold; }
 figure { margin: 12pt 0; page-break-inside: avoid; }
 @page { size: A4; margin: 20mm; }
 )";
@@ -37,6 +39,15 @@ QString body(const Document &document)
 {
     QString html = "<h1>" + escaped(document.title) + "</h1>\n<p class=\"date\">"
             + escaped(document.date) + "</p>\n";
+    if (!document.stale.isEmpty()) {
+        // Put first, so that nobody takes a screen's old number for a result of this sheet.
+        html += "<div class=\"stale\"><p>屏幕上未按当前输入重新计算的结果</p>\n"
+                "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n"
+                "<tr><th>结果</th><th>屏幕上显示</th><th>按当前输入计算</th></tr>\n";
+        for (const StaleField &field : document.stale)
+            html += row({escaped(field.name), escaped(field.shown), escaped(field.computed)});
+        html += "</table>\n<p>本计算书按当前输入计算。</p></div>\n";
+    }
     Line::Kind open = Line::Kind::Section;
     const auto close = [&] {
         if (open != Line::Kind::Section && open != Line::Kind::Text)
@@ -84,12 +95,17 @@ QString body(const Document &document)
                          escaped(line.symbol) + " = " + escaped(line.result) + unit});
             break;
         }
-        case Line::Kind::Check:
-            html += row({escaped(line.name), escaped(line.formula) + "<br>" + escaped(line.numbers),
-                         (line.passed ? QString() : "<span class=\"fail\">") + escaped(line.verdict)
-                                 + (line.passed ? QString() : "</span>")},
-                        line.passed ? QString() : "fail");
+        case Line::Kind::Check: {
+            const bool passed = line.status == Line::Status::Passed;
+            QString condition = escaped(line.formula);
+            if (!line.numbers.isEmpty())
+                condition += "<br>" + escaped(line.numbers);
+            html += row({escaped(line.name), condition,
+                         (passed ? QString() : "<span class=\"fail\">") + escaped(line.verdict)
+                                 + (passed ? QString() : "</span>")},
+                        passed ? QString() : "fail");
             break;
+        }
         default:
             break;
         }

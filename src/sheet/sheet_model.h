@@ -18,14 +18,24 @@ struct Line
     QString numbers; // 7000 × 180; for a check, the inequality in numbers
     QString result; // 1260000
     QString unit; // N·mm
-    bool passed = true; // a check's verdict
-    QString verdict; // 满足 / 不满足, with the screen's own words when it wrote any
+    enum class Status { Passed, Failed, Unfinished };
+    Status status = Status::Passed; // a check's verdict
+    QString verdict; // 满足, 不满足 with the reason, 未完成 with what is missing
+};
+
+// A result field of a screen that shows another value than the inputs now give.
+struct StaleField
+{
+    QString name; // 旋转力矩 T
+    QString shown; // on the screen
+    QString computed; // from the inputs
 };
 
 struct Document
 {
     QString title; // 螺栓联接设计计算书
     QString date; // 2026年12月13日
+    QList<StaleField> stale;
     QList<Line> lines;
 };
 

@@ -9,6 +9,7 @@
 #include "group/formjin1.h"
 #include "input/calc_support.h"
 #include "input/fields.h"
+#include "tables/choices.h"
 #include "input/num_filter.h"
 #include "input/numeric_text.h"
 #include "input/range_hint.h"
@@ -60,7 +61,7 @@ Formjin2::Formjin2() : Screen("紧螺栓设计", 11850, 8235)
 
     // ★选择螺栓产品和性能等级
     Label13 = label(Frame2, "Label13", "选择产品等级", twips(300, 300, 1260, 210));
-    Cmb2 = list(Frame2, "Cmb2", twips(1620, 240, 855, 330), {"A", "B", "C"});
+    Cmb2 = list(Frame2, "Cmb2", twips(1620, 240, 855, 330), tables::grades());
     Label1 = wrappingLabel(Frame2, "Label1", QString(), twips(2580, 240, 4785, 510));
     Frame7 = frame(Frame2, "Frame7", "根据表一选择以下参数", twips(120, 780, 7335, 735),
                    Caption::Regular);
@@ -76,7 +77,7 @@ Formjin2::Formjin2() : Screen("紧螺栓设计", 11850, 8235)
 
     // ★确定螺栓直径和型号
     Label6 = label(Frame3, "Label6", "根据表四确定螺栓型号为", twips(240, 315, 2310, 210));
-    Cmb3 = list(Frame3, "Cmb3", twips(2640, 250, 800, 330), threadSizes());
+    Cmb3 = list(Frame3, "Cmb3", twips(2640, 250, 800, 330), tables::threadSizes());
     Label7 = label(Frame3, "Label7", "螺栓小径d1为", twips(5100, 360, 1260, 210));
     Textxj1 = input(Frame3, "Textxj1", twips(6420, 240, 800, 350));
     Label8 = label(Frame3, "Label8", "mm", twips(7260, 300, 210, 210));
@@ -359,7 +360,7 @@ void Formjin2::Command3_Click()
             = tight::maximumBearingStress(moment, fields::value(Textmlw), *pressure);
     if (!maximum)
         return;
-    if (fields::value(Textyyjy) >= *maximum) {
+    if (tight::compressedEdgeHolds(*maximum, fields::value(Textyyjy))) {
         setLabelText(Label9, "符合要求,底座受压边不会被压坏");
         return;
     }
@@ -383,7 +384,7 @@ void Formjin2::Command4_Click()
             *pressure, fields::value(jin1.Textzhuanju), fields::value(Textmlw));
     if (!minimum)
         return;
-    if (*minimum > 0) {
+    if (tight::separatingEdgeClosed(*minimum)) {
         setLabelText(Label9, "符合要求,底座受拉边不会开缝");
         return;
     }
@@ -394,6 +395,7 @@ void Formjin2::Command4_Click()
             this, "不符合要求,底座受拉边会开缝\r\n请增大F″(" + current + ")的取值", "提示",
             QPoint(480, 1800));
     fields::setText(residualField, larger.value_or(QString()));
+    jin1.residualEntered = true;
     screens::show(jin1);
     screens::hide(*this);
     dialogs().message(&jin1, "请重新选取F′值", "提示", DialogService::Icon::Exclamation);
@@ -413,7 +415,7 @@ void Formjin2::Command5_Click()
                                         fields::value(Textqkxs), fields::value(Textaqxs));
     if (!amplitude || !allowable)
         return;
-    if (*amplitude <= *allowable) {
+    if (tight::enduresFatigue(*amplitude, *allowable)) {
         setLabelText(Label31, "疲劳强度符合要求");
         return;
     }

@@ -61,6 +61,29 @@ std::variant<double, calc::Range> bearingStress(bool castIron, bool variableLoad
     return yieldBearingStress(yieldPoint);
 }
 
+std::optional<double> tensileStress(double totalTension, double minorDiameter)
+{
+    const double section = calc::kPi * std::pow(minorDiameter, 2) / 4;
+    if (section == 0.0)
+        return std::nullopt;
+    return calc::finite(1.3 * totalTension / section);
+}
+
+bool carriesTension(double tensileStress, double allowableStress)
+{
+    return tensileStress <= allowableStress;
+}
+
+double preloadLimit(double yieldPoint, double minorDiameter)
+{
+    return 0.7 * yieldPoint * calc::kPi * std::pow(minorDiameter, 2) / 4;
+}
+
+bool withinPreloadLimit(double preloadTaken, double limit)
+{
+    return preloadTaken <= limit;
+}
+
 double rectangleModulus(double length, double width)
 {
     return std::pow(length, 2) * width / 6;
@@ -102,6 +125,16 @@ std::optional<double> minimumBearingStress(float pressure, double moment, double
     return calc::finite(double(pressure) - moment / modulus);
 }
 
+bool compressedEdgeHolds(double maximumStress, double allowable)
+{
+    return allowable >= maximumStress;
+}
+
+bool separatingEdgeClosed(double minimumStress)
+{
+    return minimumStress > 0;
+}
+
 double tighteningTorque(double preload, double nominalDiameter)
 {
     return 0.2 * preload * nominalDiameter;
@@ -122,6 +155,11 @@ std::optional<float> allowableAmplitude(double sizeFactor, double tensileStrengt
     if (divisor == 0.0)
         return std::nullopt;
     return single(sizeFactor * 0.32 * tensileStrength / divisor);
+}
+
+bool enduresFatigue(float amplitude, float allowable)
+{
+    return amplitude <= allowable;
 }
 
 } // namespace tight

@@ -15,6 +15,16 @@ namespace tight {
 // negative.
 std::optional<double> minimumMinorDiameter(double totalTension, double allowableStress);
 
+// Tensile stress of the chosen bolt, σca = 1.3·Fo/(π·d1²/4): the total tension raised by 1.3
+// for the torsion of tightening, over the core section. Empty where d1 is 0.
+std::optional<double> tensileStress(double totalTension, double minorDiameter);
+bool carriesTension(double tensileStress, double allowableStress);
+
+// Largest preload the bolt should be tightened to, 0.7·σs·π·d1²/4: carbon-steel bolts are
+// usually preloaded to 0.6 to 0.7 of their yield load.
+double preloadLimit(double yieldPoint, double minorDiameter);
+bool withinPreloadLimit(double preloadTaken, double limit);
+
 // Allowable bearing stress [σp], by the yield-point rule: σs/1.25 under static load, reduced
 // by 0.7 to 0.8 under variable load.
 double yieldBearingStress(double yieldPoint);
@@ -43,6 +53,11 @@ std::optional<double> maximumBearingStress(double moment, double modulus, float 
 // Smallest bearing stress, at the separating edge: σp,min = p - M/W. The joint opens at 0.
 std::optional<double> minimumBearingStress(float pressure, double moment, double modulus);
 
+// The compressed edge is not crushed while σp,max ≤ [σp]; the separating edge stays closed
+// while σp,min > 0.
+bool compressedEdgeHolds(double maximumStress, double allowable);
+bool separatingEdgeClosed(double minimumStress);
+
 // Tightening torque T ≈ 0.2·F′·d for the preload F′ on a thread of nominal diameter d: 0.2 is
 // the usual torque coefficient of steel threads without lubrication.
 double tighteningTorque(double preload, double nominalDiameter);
@@ -52,5 +67,7 @@ double tighteningTorque(double preload, double nominalDiameter);
 std::optional<float> stressAmplitude(double stiffness, double workingLoad, double minorDiameter);
 std::optional<float> allowableAmplitude(double sizeFactor, double tensileStrength,
                                         double notchFactor, double safetyFactor);
+// The bolt endures the varying load while σa ≤ [σa].
+bool enduresFatigue(float amplitude, float allowable);
 
 } // namespace tight

@@ -170,7 +170,7 @@ void TestCommandLine::badOrUnsuitableFiles_data()
     QTest::newRow("missing") << QByteArray() << "文件不存在";
     QTest::newRow("not a design") << QByteArray("K = 1.2\n") << "不是完整的螺栓设计文件";
     // Saved on the start screen: no design screen, no report.
-    QTest::newRow("no design screen") << QByteArray("start") << "还没有到螺栓设计界面";
+    QTest::newRow("no design screen") << QByteArray("start") << "中没有螺栓设计界面";
 }
 
 void TestCommandLine::badOrUnsuitableFiles()

@@ -39,6 +39,7 @@ design::State TestDesignFile::example()
     // A sum that only single precision holds, and distances as typed.
     jin1.series.append({"ri", 3, 300.70001f, {100.1, 100.3, 100.3}});
     jin1.series.append({"li", 0, 0.0f, {}});
+    jin1.residualEntered = true;
     design::ScreenState jian;
     jian.name = "Formjian";
     jian.title = "受剪螺栓设计";
@@ -64,7 +65,20 @@ void TestDesignFile::roundTrip()
     QCOMPARE(ri->count, 3);
     QVERIFY(ri->sum == 300.70001f); // bit for bit
     QCOMPARE(ri->distances, std::vector<double>({100.1, 100.3, 100.3}));
+    QVERIFY(state.screens.at(0).residualEntered);
+    QVERIFY(!state.screens.at(1).residualEntered);
     QCOMPARE(design::write(state), bytes);
+    // Files of the first version, which knew nothing of an entered F″, still open.
+    QJsonObject first = QJsonDocument::fromJson(bytes).object();
+    first["version"] = 1;
+    QJsonObject screens = first["screens"].toObject();
+    QJsonObject jin1 = screens["Formjin1"].toObject();
+    jin1.remove("residualPreloadEntered");
+    screens["Formjin1"] = jin1;
+    first["screens"] = screens;
+    const auto old = design::read(QJsonDocument(first).toJson());
+    QVERIFY(std::holds_alternative<design::State>(old));
+    QVERIFY(!std::get<design::State>(old).screens.at(0).residualEntered);
     // A person can read it: indented JSON with the format named.
     QVERIFY(bytes.contains("\"format\": \"boltdesign-design\""));
     QVERIFY(bytes.contains("\"text\": \"1.2\""));
@@ -104,8 +118,8 @@ void TestDesignFile::badFiles_data()
     QTest::newRow("an array") << QByteArray("[1, 2]") << "文件不是螺栓设计文件。";
     QTest::newRow("wrong format") << edited([](QJsonObject &r) { r["format"] = "other"; })
                                   << "文件不是螺栓设计文件（格式名不对）。";
-    QTest::newRow("newer version") << edited([](QJsonObject &r) { r["version"] = 2; })
-                                   << "文件由较新版本的程序保存（版本 2），本程序只能打开版本 1。";
+    QTest::newRow("newer version") << edited([](QJsonObject &r) { r["version"] = 3; })
+                                   << "文件由较新版本的程序保存（版本 3），本程序只能打开版本 2。";
     QTest::newRow("version as text")
             << edited([](QJsonObject &r) { r["version"] = "1"; }) << "文件的版本号无效。";
     QTest::newRow("unknown screen") << edited([](QJsonObject &r) {
@@ -147,6 +161,9 @@ void TestDesignFile::badFiles_data()
         series["ri"] = ri;
         jin1["series"] = series;
     }) << "文件内容有误：距离序列ri的和不是一个单精度数。";
+    QTest::newRow("entered F″ not a flag")
+            << screenEdited([](QJsonObject &jin1) { jin1["residualPreloadEntered"] = 1; })
+            << "文件内容有误：Formjin1的residualPreloadEntered不是 true 或 false。";
     QTest::newRow("over 1 MB") << QByteArray(design::kMaxFileSize + 1, ' ')
                                << "文件太大（超过 1 MB），不是螺栓设计文件。";
 }

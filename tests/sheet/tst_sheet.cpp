@@ -1,4 +1,5 @@
 #include "app/screens.h"
+#include "design/design_commands.h"
 #include "group/formjin1.h"
 #include "loose/formsong.h"
 #include "shear/formjian.h"
@@ -122,7 +123,7 @@ void TestSheet::tightBoltRoad()
     Formjin2 &jin2 = screens::formjin2();
     ui::click(jin2.Command4);
     QCOMPARE(jin2.Label9->text(), "符合要求,底座受拉边不会开缝");
-    const sheet::Sheet s = sheet::build();
+    const sheet::Sheet s = design::sheetOfScreens();
     QStringList expected
             = {"螺栓联接设计计算书",
                "r1 100 mm",
@@ -136,11 +137,11 @@ void TestSheet::tightBoltRoad()
                "F″ = K·R/(m·μs)",
                "F″ = " + jin1.Textfpp->text() + " N",
                "F′ = " + jin1.Textfp->text() + " N",
-               "F′ 25000 N",
+               "F′取 25000 N",
                "M = Mv + Mh = 400000 + 400000",
-               "Mv和Mh旋向相同",
+               "Mv与Mh旋向相同",
                "F = " + jin1.Textgzf->text() + " N",
-               "Fo = F′ + Kc·F = 25000 + 0.25 × " + jin1.Textgzf->text(),
+               "Fo = F′取 + Kc·F = 25000 + 0.25 × " + jin1.Textgzf->text(),
                "Fo = " + jin1.Textfo->text() + " N",
                "[σ] = σs/S = 640 / 3",
                "[σ] = " + jin2.Textxy->text() + " MPa",
@@ -150,17 +151,15 @@ void TestSheet::tightBoltRoad()
                "d1(所选) ≥ d1(计算)",
                "23.752 ≥ " + jin2.textxj->text(),
                "满足",
-               "T = 0.2·F′·d = 0.2 × 25000 × 27",
-               "T = 135000 N·mm",
+               "T拧 = 0.2·F′取·d = 0.2 × 25000 × 27",
+               "T拧 = 135000 N·mm",
                "0.2是钢制螺纹不加润滑时常用的拧紧力矩系数",
                "W = B·L²/6 = 500 × 400² / 6",
                "W = " + jin2.Textmlw->text() + " mm³",
                "A = " + jin2.Textmianji->text() + " mm²",
                "σp,max ≤ [σp]",
                "σp,min > 0",
-               "符合要求,底座受拉边不会开缝",
                "σa ≤ [σa]",
-               "疲劳强度符合要求",
                "εσ 0.71",
                "Kσ 4.8",
                "Sa 2.5"};
@@ -174,7 +173,7 @@ void TestSheet::tightBoltRoad()
 void TestSheet::reamedHoleRoad()
 {
     roads::reamedHoleBolt();
-    expectEverywhere(sheet::build(),
+    expectEverywhere(design::sheetOfScreens(),
                      {"F 10000 N",
                       "hmin 20 mm",
                       "r4 100 mm",
@@ -190,17 +189,19 @@ void TestSheet::reamedHoleRoad()
                       "d = 6.1075 mm",
                       "M20",
                       "ds 21 mm",
-                      "ds(所选) ≥ ds(计算)",
+                      "ds ≥ d(计算)",
                       "21 ≥ 6.1075",
-                      "hmin·ds·[σp] ≥ Fs",
-                      "20 × 21 × 512 = 215040 ≥ 7500.",
-                      "螺栓的抗挤压能力符合要求"});
+                      "σp = Fs/(ds·hmin) = 7500. / (21 × 20)",
+                      "σp ≤ [σp]",
+                      "17.8571428571429 ≤ 512",
+                      "τ ≤ [τ]",
+                      "满足"});
 }
 
 void TestSheet::looseBoltRoad()
 {
     roads::looseBolt();
-    const sheet::Sheet s = sheet::build();
+    const sheet::Sheet s = design::sheetOfScreens();
     expectEverywhere(
             s,
             {"F 10000 N", "Z 4", "4.6", "σs 240 MPa", "S 1.5", "[σ] = σs/S = 240 / 1.5",
@@ -218,9 +219,9 @@ void TestSheet::failedChecksShowAsFailed()
     tightRoad("40");
     Formjin2 &jin2 = screens::formjin2();
     ui::type(jin2.Textxj1, "9"); // smaller than the d1 found
-    const sheet::Sheet s = sheet::build();
+    const sheet::Sheet s = design::sheetOfScreens();
     expectEverywhere(s,
-                     {"9 ≥ " + jin2.textxj->text(), "不满足：所选螺栓太小，应选更大的型号",
+                     {"9 < " + jin2.textxj->text(), "不满足：所选螺栓太小，应选更大的型号",
                       "σp,min > 0", "不满足：底座受拉边会开缝"});
 }
 

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "design/design_record.h"
+#include "input/calc_support.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Every quantity and every check of a design, computed from what the user typed and chose,
+// with the calc functions and the precision of the screens. A result field on a screen that
+// shows something else than the inputs now give (an input changed afterwards, the way back,
+// a hand-edited file) is stale; the sheet says so and uses what the inputs give.
+namespace design {
+
+// A result of the procedure: the text its field shows and what the inputs give.
+struct Result
+{
+    QString field; // the control that shows it
+    QString shown; // its text there
+    std::optional<double> value; // what the inputs give
+    QString text; // that value as the screen writes it
+    // The user chose the value in use: typed into a result field, or taken from a range.
+    bool chosen = false;
+    std::optional<calc::Range> range; // the range the screen offered for a choice
+
+    bool reached() const { return !shown.isEmpty(); }
+    // The value the next steps use: the user's where it is chosen, else the inputs'.
+    std::optional<double> use() const;
+    bool stale() const { return reached() && !chosen && shown != text; }
+    bool outsideRange() const;
+};
+
+enum class Status { Passed, Failed, Unfinished };
+
+// A check: its two sides and its verdict, or the inputs it still lacks.
+struct Check
+{
+    Status status = Status::Unfinished;
+    std::optional<double> left, right;
+    QStringList missing; // by symbol; empty with Unfinished when the numbers give no value
+};
+
+struct GroupSolution
+{
+    Result torque, exactResidual, roughResidual, preload, mv, mh, moment, workingLoad,
+            totalTension;
+    // The exact way's shares of the most loaded bolt and their sum.
+    std::optional<double> directShare, torqueShare, resultant;
+    enum class Way { None, Exact, Rough } way = Way::None;
+    // The residual preload in use: the exact one, else the rough one.
+    const Result &residual() const { return way == Way::Rough ? roughResidual : exactResidual; }
+    Check preloadTaken; // F′取 ≥ F′
+    std::optional<double> residualUnderLoad;
+    Check staysTight; // F′取 - (1 - Kc)·F > 0
+};
+
+struct TightSolution
+{
+    Result allowable, minimumMinor, modulus, area, allowableBearing;
+    std::optional<double> nominalDiameter, tighteningTorque;
+    std::optional<double> tensileStress, preloadLimit;
+    std::optional<float> pressure;
+    std::optional<double> maximumStress, minimumStress;
+    std::optional<float> amplitude, allowableAmplitude;
+    Check size, tension, preload, compressedEdge, separatingEdge;
+    std::optional<Check> fatigue; // under a varying load only
+};
+
+struct ReamedSolution
+{
+    std::optional<double> directShare, torqueShare;
+    Result workingLoad, allowableShear, allowableBearing, minimumDiameter;
+    std::optional<double> capacity, shearStress, bearingStress;
+    Check size, shear, bearing;
+};
+
+struct LooseSolution
+{
+    Result allowable, minimumDiameter;
+    Check size;
+};
+
+struct Solution
+{
+    GroupSolution group;
+    std::optional<TightSolution> tight;
+    std::optional<ReamedSolution> reamed;
+    std::optional<LooseSolution> loose;
+};
+
+Solution solve(const Record &record);
+
+} // namespace design

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// The items of the screens' lists, shared by the screens that offer them and the sheet that
+// names what was chosen.
+namespace tables {
+
+// Product grades of bolts.
+QStringList grades();
+
+// Metric coarse threads of the thread table, M3 to M60.
+QStringList threadSizes();
+
+// Reamed-hole bolts: the list item as the table prints it (a size in brackets is a second
+// choice) and the shank diameter ds that goes with it.
+struct ShankSize
+{
+    const char *item;
+    const char *shankDiameter;
+};
+const std::vector<ShankSize> &shankSizes();
+
+// Working conditions of the rough way to the residual preload, each with the multiple of the
+// external load F it calls for.
+struct WorkingCondition
+{
+    QString name;
+    QString residualRange; // "0.2-0.6F"
+};
+const std::vector<WorkingCondition> &workingConditions();
+
+// Gasket materials: soft gaskets fix the relative stiffness Kc, with none or a metal one the
+// user chooses it in 0.2 to 0.3.
+struct Gasket
+{
+    QString name;
+    const char *stiffnessText; // Kc as the field shows it, or nullptr where the user chooses
+};
+const std::vector<Gasket> &gaskets();
+
+// The item at `index` of a list, or empty for none.
+QString item(const QStringList &items, int index);
+
+// The nominal diameter d of a thread from its size as a list shows it: "M27", " M6", "(M14)".
+std::optional<double> nominalDiameter(const QString &size);
+
+} // namespace tables
