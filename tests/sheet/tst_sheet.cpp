@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <functional>
+
 // The calculation sheet of each road: in its HTML and in the text extracted from its PDF stand
 // every input, every result as its field shows it, each formula line and each verdict.
 class TestSheet : public ScreenTestCase
@@ -34,6 +36,9 @@ private slots:
     void reamedHoleRoad();
     void looseBoltRoad();
     void failedChecksShowAsFailed();
+    void failedChecksStayOnTheSheet_data();
+    void failedChecksStayOnTheSheet();
+    void staleFieldsAreListed();
     void diagramToScale();
     void exportWithCtrlP_data();
     void exportWithCtrlP();
@@ -223,6 +228,103 @@ void TestSheet::failedChecksShowAsFailed()
     expectEverywhere(s,
                      {"9 < " + jin2.textxj->text(), "不满足：所选螺栓太小，应选更大的型号",
                       "σp,min > 0", "不满足：底座受拉边会开缝"});
+}
+
+using Road = std::function<void(ScreenFixture &)>;
+Q_DECLARE_METATYPE(Road)
+
+void TestSheet::failedChecksStayOnTheSheet_data()
+{
+    QTest::addColumn<Road>("road");
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("verdict");
+    // The screen empties the open [σp] it refused.
+    QTest::newRow("compression side") << Road([](ScreenFixture &) {
+        tightRoad("400");
+        Formjin2 &jin2 = screens::formjin2();
+        ui::type(jin2.Textyyjy, "0.1");
+        ui::click(jin2.Command3);
+        QVERIFY(jin2.Textyyjy->text().isEmpty());
+    }) << "结合面受压边不被压坏" << "未完成：缺少 [σp]";
+    // The screen asks for a larger F″ (cancelled here) and goes back for a new F′.
+    QTest::newRow("separating side") << Road([](ScreenFixture &f) {
+        tightRoad("40");
+        f.dialogs.inputAnswers.enqueue(std::nullopt);
+        ui::click(screens::formjin2().Command4);
+    }) << "结合面受拉边不开缝" << "未完成：缺少 F″";
+    // The screen empties d1 for a larger size.
+    QTest::newRow("fatigue") << Road([](ScreenFixture &) {
+        tightRoad("400");
+        Formjin2 &jin2 = screens::formjin2();
+        ui::type(jin2.Textaqxs, "100");
+        ui::click(jin2.Command5);
+        QVERIFY(jin2.Textxj1->text().isEmpty());
+    }) << "疲劳强度" << "未完成：缺少 d1(所选)";
+    QTest::newRow("size") << Road([](ScreenFixture &) {
+        tightRoad("400");
+        ui::type(screens::formjin2().Textxj1, "9");
+    }) << "所选螺栓的尺寸" << "不满足：所选螺栓太小，应选更大的型号";
+    QTest::newRow("preload taken") << Road([](ScreenFixture &) {
+        tightRoad("400");
+        ui::click(screens::formjin2().Command1);
+        ui::type(screens::formjin1().Textfp1, "10000");
+    }) << "取用的预紧力不小于所需的预紧力"
+                                   << "不满足：预紧力不足，结合面的摩擦力承受不了横向载荷，应增大F′取";
+    QTest::newRow("bearing") << Road([](ScreenFixture &) {
+        roads::reamedHoleBolt();
+        Formjian &jian = screens::formjian();
+        ui::type(jian.Texthmin, "0.1");
+        ui::click(jian.Command5);
+        QCOMPARE(jian.Label25->text(), "螺栓的抗挤压能力不符合要求,重新选型号");
+    }) << "螺栓的抗挤压能力" << "不满足：抗挤压能力不够，应选更大的型号";
+    QTest::newRow("shear") << Road([](ScreenFixture &) {
+        roads::reamedHoleBolt();
+        ui::type(screens::formjian().Textfs, "2000000");
+    }) << "螺栓的抗剪强度" << "不满足：抗剪强度不够，应选更大的型号";
+}
+
+// After the screen's own action on a failed check, the check is still on the sheet, failed or
+// unfinished, never passed and never gone.
+void TestSheet::failedChecksStayOnTheSheet()
+{
+    QFETCH(Road, road);
+    QFETCH(QString, check);
+    QFETCH(QString, verdict);
+    road(*fixture);
+    const sheet::Sheet s = design::sheetOfScreens();
+    const auto line = std::find_if(s.document.lines.begin(), s.document.lines.end(),
+                                   [&](const sheet::Line &l) { return l.name == check; });
+    QVERIFY2(line != s.document.lines.end(), qPrintable(check));
+    QCOMPARE(line->verdict, verdict);
+    QVERIFY(line->status != sheet::Line::Status::Passed);
+    expectEverywhere(s, {check, verdict});
+}
+
+// Back on the start screen the preload taken grows after d1 was found: the sheet sizes the
+// bolt for the new Fo, says that the screen's d1 is old, and fails the bolt chosen.
+void TestSheet::staleFieldsAreListed()
+{
+    tightRoad("400");
+    Formjin2 &jin2 = screens::formjin2();
+    const QString oldD1 = jin2.textxj->text();
+    ui::click(jin2.Command1);
+    Formjin1 &jin1 = screens::formjin1();
+    QVERIFY(QTest::qWaitForWindowActive(&jin1));
+    ui::type(jin1.Textfp1, "40000");
+    QCOMPARE(jin2.textxj->text(), oldD1); // the hidden screen has not followed
+
+    QTemporaryDir dir;
+    fixture->dialogs.fileAnswers.enqueue(dir.filePath("sheet.html"));
+    QTest::keyClick(&jin1, Qt::Key_P, Qt::ControlModifier);
+    QFile file(dir.filePath("sheet.html"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(file.readAll()));
+    const QString text = folded(document.toPlainText());
+    QVERIFY(text.contains(folded("屏幕上未按当前输入重新计算的结果")));
+    QVERIFY2(text.contains(folded("螺栓小径的最小值 d1" + oldD1 + "17.8292666092914")), qPrintable(text));
+    QVERIFY(text.contains(folded("23.752 ≥ 17.8292666092914")));
+    QVERIFY(!text.contains(folded("≥ " + oldD1)));
 }
 
 // The marks stand at heights in the ratio of their forces, on both lines.

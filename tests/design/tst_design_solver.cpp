@@ -1,0 +1,430 @@
+#include "design/design_record.h"
+#include "design/design_solver.h"
+#include "input/numeric_text.h"
+#include "sheet/sheet_builder.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+
+using Change = std::function<void(design::Record &)>;
+Q_DECLARE_METATYPE(Change)
+
+namespace {
+
+// A tiny reader of the numbers a sheet puts into its formulas: + - × /, powers ² and ³,
+// √(…), |…|, cos x° and brackets, so that a test can check that they give the result.
+class Arithmetic
+{
+public:
+    explicit Arithmetic(const QString &text) : s(text) { s.remove(u' '); }
+
+    std::optional<double> value()
+    {
+        const double v = sum();
+        if (at < s.size() || failed)
+            return std::nullopt;
+        return v;
+    }
+
+private:
+    QString s;
+    qsizetype at = 0;
+    bool failed = false;
+
+    bool take(QStringView token)
+    {
+        if (QStringView(s).mid(at).startsWith(token)) {
+            at += token.size();
+            return true;
+        }
+        return false;
+    }
+
+    double sum()
+    {
+        double v = product();
+        for (;;) {
+            if (take(u"+"))
+                v += product();
+            else if (take(u"-"))
+                v -= product();
+            else
+                return v;
+        }
+    }
+
+    double product()
+    {
+        double v = power();
+        for (;;) {
+            if (take(u"×"))
+                v *= power();
+            else if (take(u"/"))
+                v /= power();
+            else
+                return v;
+        }
+    }
+
+    double power()
+    {
+        double v = atom();
+        if (take(u"²"))
+            v = v * v;
+        else if (take(u"³"))
+            v = v * v * v;
+        return v;
+    }
+
+    double atom()
+    {
+        if (take(u"-"))
+            return -atom();
+        if (take(u"√("))
+            return closed(std::sqrt(sum()), u")");
+        if (take(u"("))
+            return closed(sum(), u")");
+        if (take(u"|"))
+            return closed(std::fabs(sum()), u"|");
+        if (take(u"cos"))
+            return closed(std::cos(number() * 3.1415926 / 180), u"°");
+        return number();
+    }
+
+    double closed(double v, QStringView end)
+    {
+        failed = failed || !take(end);
+        return v;
+    }
+
+    double number()
+    {
+        const qsizetype start = at;
+        while (at < s.size() && (s[at].isDigit() || s[at] == u'.' || s[at] == u'E'
+                                 || ((s[at] == u'+' || s[at] == u'-') && at > start
+                                     && s[at - 1] == u'E')))
+            ++at;
+        failed = failed || at == start;
+        return numeric::read(QStringView(s).mid(start, at - start));
+    }
+};
+
+// Equal to the digits the result shows: 15 significant ones, or the decimals of its format.
+bool near(double computed, const QString &result)
+{
+    const double shown = numeric::read(result);
+    const qsizetype point = result.indexOf(u'.');
+    const double lastDigit = point < 0 || result.contains(u'E') || result.size() - point - 1 >= 6
+            ? 0.0
+            : std::pow(10.0, -(result.size() - point - 1));
+    return std::fabs(computed - shown)
+            <= std::max(lastDigit / 2 + 1e-12, 1e-6 * std::max({1.0, std::fabs(computed)}));
+}
+
+void computeOnce(design::Record &r)
+{
+    const design::Solution s = design::solve(r);
+    auto &g = r.group;
+    g.torque = s.group.torque.text;
+    g.exactResidual = s.group.exactResidual.text;
+    g.preload = s.group.preload.text;
+    g.mv = s.group.mv.text;
+    g.mh = s.group.mh.text;
+    g.moment = s.group.moment.text;
+    g.workingLoad = s.group.workingLoad.text;
+    g.totalTension = s.group.totalTension.text;
+    if (r.tight) {
+        r.tight->allowable = s.tight->allowable.text;
+        r.tight->minimumMinor = s.tight->minimumMinor.text;
+        r.tight->modulus = s.tight->modulus.text;
+        r.tight->area = s.tight->area.text;
+    }
+    if (r.reamed) {
+        r.reamed->workingLoad = s.reamed->workingLoad.text;
+        if (!s.reamed->allowableShear.chosen)
+            r.reamed->allowableShear = s.reamed->allowableShear.text;
+        if (!s.reamed->allowableBearing.chosen)
+            r.reamed->allowableBearing = s.reamed->allowableBearing.text;
+        r.reamed->minimumDiameter = design::solve(r).reamed->minimumDiameter.text;
+    }
+}
+
+// What the screens show right after every step was taken: each result field holds what the
+// inputs give.
+void computeEverything(design::Record &r)
+{
+    // Which way to F″ is taken follows from the fields: a second round sees it.
+    for (int round = 0; round < 2; ++round)
+        computeOnce(r);
+}
+
+// The typical tight-bolt road: steel under a varying load, the exact F″, no gasket, a
+// 400 × 500 face, M20 with d1 17.294.
+design::Record tightRoad()
+{
+    design::Record r;
+    r.shown = "Formjin2";
+    auto &g = r.group;
+    g.k = "1.2";
+    g.faces = "1";
+    g.friction = "0.15";
+    g.boltCount = "4";
+    g.ri = {400.0f, {100, 100, 100, 100}};
+    g.steel = true;
+    g.variableLoad = true;
+    g.externalLoad = "10000";
+    g.lateralForce = "6000";
+    g.lateralDistance = "150";
+    g.alphaMin = "90";
+    g.gasket = 0;
+    g.stiffness = "0.25";
+    g.axialForce = "8000";
+    g.preloadTaken = "26000";
+    g.li = {85000.0f, {200, 200, 50, 50}};
+    g.lmax = "200";
+    g.lfv = "100";
+    g.lfh = "50";
+    g.sense = design::GroupRecord::Sense::Same;
+    design::TightRecord t;
+    t.grade = "B";
+    t.propertyClass = "8.8";
+    t.yieldPoint = "640";
+    t.tensileStrength = "800";
+    t.nominalEstimate = "20";
+    t.safety = "4";
+    t.size = "M20";
+    t.minorDiameter = "17.294";
+    t.face = design::TightRecord::Face::Rectangle;
+    t.length = "400";
+    t.width = "500";
+    t.allowableBearing = "380";
+    t.sizeFactor = "0.71";
+    t.notchFactor = "3.9";
+    t.amplitudeSafety = "2.5";
+    r.tight = t;
+    computeEverything(r);
+    return r;
+}
+
+// The reamed-hole road: F 10000 on 4 bolts at 100 mm, L 200, static load on steel, M20.
+design::Record reamedRoad()
+{
+    design::Record r;
+    r.shown = "Formjian";
+    design::ReamedRecord b;
+    b.force = "10000";
+    b.boltCount = "4";
+    b.faces = "1";
+    b.steel = true;
+    b.ri = {40000.0f, {100, 100, 100, 100}};
+    b.rmax = "100";
+    b.distance = "200";
+    b.alphaMin = "0";
+    b.minimumHeight = "20";
+    b.heightMaterial = design::ReamedRecord::HeightMaterial::Steel;
+    b.grade = "A";
+    b.propertyClass = "8.8";
+    b.yieldPoint = "640";
+    b.tensileStrength = "800";
+    b.size = "M20";
+    b.shankDiameter = "21";
+    r.reamed = b;
+    computeEverything(r);
+    return r;
+}
+
+} // namespace
+
+// The design computed from its inputs, on roads where the screens show what they should and
+// where they do not: every number the sheet puts into a formula gives its result, every check
+// holds its relation and its verdict, and the fields that show something else are named.
+class TestDesignSolver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roads_data();
+    void roads();
+    void residualEntered();
+    void unfinishedChecks();
+};
+
+void TestDesignSolver::roads_data()
+{
+    QTest::addColumn<bool>("reamed");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QStringList>("stale"); // the result fields that show an old value
+    QTest::addColumn<QStringList>("failed"); // the checks that fail
+    QTest::addColumn<QStringList>("texts"); // lines the sheet must hold
+
+    QTest::newRow("typical road") << false << Change([](design::Record &) {}) << QStringList()
+                                  << QStringList() << QStringList({"17.294 ≥ 16.740063629371"});
+    // Back on the start screen the preload taken grows: Fo follows, d1 does not.
+    QTest::newRow("F′取 raised after d1") << false << Change([](design::Record &r) {
+        r.group.preloadTaken = "40000";
+        r.group.totalTension = design::solve(r).group.totalTension.text;
+    }) << QStringList({"textxj"}) << QStringList({"所选螺栓的尺寸", "所选螺栓的拉伸强度"})
+                                          << QStringList({"17.294 < 20.6"});
+    QTest::newRow("Fv changed after T")
+            << false << Change([](design::Record &r) { r.group.lateralForce = "7000"; })
+            << QStringList({"Textt", "Textfpp", "Textfp", "Textmv", "Textzhuanju", "Textgzf",
+                            "Textfo", "textxj"})
+            << QStringList({"取用的预紧力不小于所需的预紧力"})
+            << QStringList({"Fv·Lt = 7000 × 150 = 1050000"});
+    QTest::newRow("σs changed after S")
+            << false << Change([](design::Record &r) { r.tight->yieldPoint = "300"; })
+            << QStringList({"Textxy", "textxj"})
+            << QStringList({"所选螺栓的尺寸", "所选螺栓的拉伸强度"})
+            << QStringList({"σs/S = 300 / 4 = 75", "超出了所给的范围"});
+    QTest::newRow("preload taken too small") << false << Change([](design::Record &r) {
+        r.group.preloadTaken = "10000";
+        r.group.totalTension = design::solve(r).group.totalTension.text;
+    }) << QStringList({"textxj"}) << QStringList({"取用的预紧力不小于所需的预紧力"})
+                                             << QStringList({"10000 < 23133"});
+    QTest::newRow("hand-edited Fo")
+            << false << Change([](design::Record &r) { r.group.totalTension = "1000"; })
+            << QStringList({"Textfo"}) << QStringList() << QStringList({"= 27088.2352941176"});
+    QTest::newRow("face too small to bear") << false << Change([](design::Record &r) {
+        r.tight->length = "40";
+        r.tight->width = "5";
+        r.tight->allowableBearing = "380";
+    }) << QStringList({"Textmlw", "Textmianji"})
+                                            << QStringList({"结合面受压边不被压坏", "结合面受拉边不开缝"})
+                                            << QStringList({"σp,max ≤ [σp]", "> 380"});
+    QTest::newRow("[σp] outside its range")
+            << false << Change([](design::Record &r) { r.tight->allowableBearing = "500"; })
+            << QStringList() << QStringList() << QStringList({"超出了所给的范围"});
+    QTest::newRow("reamed road") << true << Change([](design::Record &) {}) << QStringList()
+                                 << QStringList()
+                                 << QStringList({"17.8571428571429 ≤ 512", "21 ≥ 6.1075"});
+    // Fs is a field the user may type into: a value of the user's is chosen, not stale.
+    QTest::newRow("Fs typed by the user") << true << Change([](design::Record &r) {
+        r.reamed->workingLoad = "200000";
+        r.reamed->minimumDiameter = design::solve(r).reamed->minimumDiameter.text;
+    }) << QStringList() << QStringList({"所选螺栓的尺寸", "螺栓的抗剪强度"})
+                                          << QStringList({"200000（取用值；按公式为 7500.）"});
+}
+
+void TestDesignSolver::roads()
+{
+    QFETCH(bool, reamed);
+    QFETCH(Change, change);
+    QFETCH(QStringList, stale);
+    QFETCH(QStringList, failed);
+    QFETCH(QStringList, texts);
+    design::Record record = reamed ? reamedRoad() : tightRoad();
+    change(record);
+    const sheet::Sheet s = sheet::build(record);
+
+    QStringList staleShown;
+    const design::Solution solution = design::solve(record);
+    const auto noteStale = [&](const design::Result &r) {
+        if (r.stale())
+            staleShown << r.field;
+    };
+    for (const design::Result *r :
+         {&solution.group.torque, &solution.group.exactResidual, &solution.group.preload,
+          &solution.group.mv, &solution.group.mh, &solution.group.moment,
+          &solution.group.workingLoad, &solution.group.totalTension})
+        noteStale(*r);
+    if (solution.tight) {
+        for (const design::Result *r :
+             {&solution.tight->allowable, &solution.tight->minimumMinor, &solution.tight->modulus,
+              &solution.tight->area, &solution.tight->allowableBearing})
+            noteStale(*r);
+    }
+    if (!reamed)
+        QCOMPARE(staleShown, stale);
+    QCOMPARE(s.document.stale.size(), stale.size());
+
+    QStringList failedChecks;
+    QString all;
+    for (const sheet::Line &line : s.document.lines) {
+        all += line.name + " " + line.symbol + " = " + line.formula + " = " + line.numbers + " = "
+                + line.result + " " + line.verdict + "\n";
+        if (line.kind == sheet::Line::Kind::Quantity && !line.numbers.isEmpty()) {
+            // The numbers put in give the result (the formula's, where the user chose another).
+            QString result = line.result;
+            if (const qsizetype at = result.indexOf("按公式为 "); at >= 0)
+                result = result.mid(at + 5).chopped(1);
+            const std::optional<double> computed = Arithmetic(line.numbers).value();
+            QVERIFY2(computed, qPrintable("unreadable: " + line.numbers));
+            QVERIFY2(near(*computed, result),
+                     qPrintable(line.symbol + ": " + line.numbers + " = " + numeric::write(*computed)
+                                + ", not " + result));
+        }
+        if (line.kind != sheet::Line::Kind::Check)
+            continue;
+        QVERIFY2(line.status != sheet::Line::Status::Unfinished, qPrintable(line.name));
+        // The relation in numbers is true, and the verdict is the formula's relation.
+        for (const QString &sign : {"≥", "≤", ">", "<"}) {
+            const QStringList sides = line.numbers.split(" " + sign + " ");
+            if (sides.size() != 2)
+                continue;
+            const double left = *Arithmetic(sides[0]).value(), right = *Arithmetic(sides[1]).value();
+            const bool holds = sign == "≥" ? left >= right
+                    : sign == "≤"          ? left <= right
+                    : sign == ">"          ? left > right
+                                           : left < right;
+            QVERIFY2(holds, qPrintable(line.numbers));
+            QCOMPARE(line.formula.contains(" " + sign + " "),
+                     line.status == sheet::Line::Status::Passed);
+            break;
+        }
+        QCOMPARE(line.verdict.startsWith("满足"), line.status == sheet::Line::Status::Passed);
+        if (line.status == sheet::Line::Status::Failed)
+            failedChecks << line.name;
+    }
+    QCOMPARE(failedChecks, failed);
+    for (const QString &text : texts)
+        QVERIFY2(all.contains(text), qPrintable(text + "\n" + all));
+}
+
+// After the separating edge opened, the user typed a larger F″: it is used as chosen, and
+// the formula's value stands beside it.
+void TestDesignSolver::residualEntered()
+{
+    design::Record record = tightRoad();
+    record.group.exactResidual = "60000";
+    record.group.residualEntered = true;
+    record.group.preload = design::solve(record).group.preload.text;
+    const design::Solution s = design::solve(record);
+    QVERIFY(s.group.exactResidual.chosen);
+    QCOMPARE(s.group.preload.text, "61500");
+    QVERIFY(!s.group.exactResidual.stale());
+    const sheet::Sheet sheet = sheet::build(record);
+    QString all;
+    for (const sheet::Line &line : sheet.document.lines)
+        all += line.name + line.numbers + line.result + "\n";
+    QVERIFY2(all.contains("60000（取用值；按公式为 21633.3079203204）"), qPrintable(all));
+    QVERIFY(all.contains("60000 + (1 - 0.25) × 8000 / 4"));
+    // The preload taken no longer reaches the preload the larger F″ asks for.
+    QCOMPARE(s.group.preloadTaken.status, design::Status::Failed);
+}
+
+// A check whose input the screen emptied after its failure stays on the sheet, unfinished,
+// naming what is missing.
+void TestDesignSolver::unfinishedChecks()
+{
+    design::Record record = tightRoad();
+    record.tight->allowableBearing.clear(); // the compression side failed
+    record.tight->minorDiameter.clear(); // the fatigue check failed
+    const sheet::Sheet s = sheet::build(record);
+    QStringList unfinished;
+    for (const sheet::Line &line : s.document.lines) {
+        if (line.kind == sheet::Line::Kind::Check && line.status == sheet::Line::Status::Unfinished)
+            unfinished << line.name + " " + line.verdict;
+    }
+    QCOMPARE(unfinished,
+             QStringList({"所选螺栓的尺寸 未完成：缺少 d1(所选)",
+                          "所选螺栓的拉伸强度 未完成：缺少 d1(所选)",
+                          "预紧力不超过上限 未完成：缺少 d1(所选)",
+                          "结合面受压边不被压坏 未完成：缺少 [σp]",
+                          "疲劳强度 未完成：缺少 d1(所选)"}));
+    QCOMPARE(s.unfinished.size(), unfinished.size());
+}
+
+QTEST_APPLESS_MAIN(TestDesignSolver)
+#include "tst_design_solver.moc"
