@@ -3,11 +3,13 @@
 #include "design/snapshot.h"
 #include "group/formjin1.h"
 #include "loose/formsong.h"
+#include "tight/formjin2.h"
 #include "report/report_lines.h"
 #include "support/roads.h"
 #include "support/screen_fixture.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -28,6 +30,8 @@ private slots:
     void reportEqualsTheScreens();
     void sheetOfADesignFile_data();
     void sheetOfADesignFile();
+    void sheetSaysWhatIsNotTrue();
+    void reportFromTheStartScreen();
     void badOrUnsuitableFiles_data();
     void badOrUnsuitableFiles();
 
@@ -38,6 +42,7 @@ private:
         QByteArray out, err;
     };
     Run run(const QStringList &arguments, const QString &runtime = {});
+    QString saveDesign(const QString &name);
     QString saveLooseDesign(QByteArray *report);
     QTemporaryDir dir;
 };
@@ -82,6 +87,9 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("report and another file")
             << QStringList({"--report", "a.bolt", "-o", "r.txt", "b.bolt"});
     QTest::newRow("two designs") << QStringList({"a.bolt", "b.bolt"});
+    // The sheet's form follows its name: a name of another kind would hide a PDF.
+    QTest::newRow("sheet named neither PDF nor HTML")
+            << QStringList({"--sheet", "a.bolt", "-o", "A.txt"});
 }
 
 void TestCommandLine::usageErrors()
@@ -161,6 +169,53 @@ void TestCommandLine::sheetOfADesignFile()
         QVERIFY(QString::fromUtf8(bytes).contains("d = 4.46031032842427 mm"));
     // A bad file is refused as for the report.
     QCOMPARE(run({"--sheet", dir.filePath("nothing.bolt"), "-o", out}).exitCode, 1);
+}
+
+QString TestCommandLine::saveDesign(const QString &name)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(design::write(design::take()));
+    return path;
+}
+
+// A sheet is written as it stands; what is not yet true of it is said on standard error: the
+// checks not yet decided, and result fields that show an old value.
+void TestCommandLine::sheetSaysWhatIsNotTrue()
+{
+    roads::groupAnalysis({"100", "100", "100", "100"}, "25000");
+    Formjin2 &jin2 = screens::formjin2();
+    ui::type(jin2.Textqf, "640");
+    ui::type(jin2.Texts, "3");
+    ui::click(jin2.Command1);
+    ui::type(screens::formjin1().Textfp1, "40000"); // Fo follows, d1 on the hidden screen not
+    const QString design = saveDesign("stale.bolt");
+    const QString out = dir.filePath("stale.html");
+    const Run result = run({"--sheet", design, "-o", out});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(QFile::exists(out));
+    const QString err = QString::fromUtf8(result.err);
+    QVERIFY2(err.contains("boltdesign: 屏幕上未按当前输入重新计算：螺栓小径的最小值 d1 显示 "
+                          + jin2.textxj->text() + "，按当前输入为 17.8292666092914\n"),
+             qPrintable(err));
+    QVERIFY(err.contains("boltdesign: 未完成：所选螺栓的尺寸（未完成：缺少 d1(所选)）\n"));
+    QVERIFY(err.contains("boltdesign: 未完成：结合面受压边不被压坏（未完成：缺少 结合面尺寸、[σp]）\n"));
+}
+
+// Saved on the start screen with the tight-bolt screen loaded: the report is that screen's.
+void TestCommandLine::reportFromTheStartScreen()
+{
+    roads::groupAnalysis({"100", "100", "100", "100"}, "25000");
+    ui::type(screens::formjin2().Textdj, "8.8");
+    ui::click(screens::formjin2().Command1);
+    const QString design = saveDesign("start.bolt");
+    const QString out = dir.filePath("tight.txt");
+    const Run result = run({"--report", design, "-o", out});
+    QCOMPARE(result.exitCode, 0);
+    QFile written(out);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), report::encodeGbk(screens::formjin2().reportLines()).bytes);
 }
 
 void TestCommandLine::badOrUnsuitableFiles_data()
