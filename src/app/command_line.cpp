@@ -1,14 +1,11 @@
 #include "command_line.h"
 
-#include "app/screens.h"
 #include "design/design_commands.h"
 #include "design/design_record.h"
+#include "design/design_report.h"
 #include "design/snapshot.h"
-#include "loose/formsong.h"
 #include "report/file_output.h"
 #include "report/report_lines.h"
-#include "shear/formjian.h"
-#include "tight/formjin2.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -146,24 +143,13 @@ int write(const Request &request)
     }
     // The report of the design screen on view, or from the start screen of the one design
     // screen the file holds.
-    QString screen = design.shown;
-    if (screen == QLatin1String("Formjin1")) {
-        for (const design::ScreenState &s : design.screens) {
-            if (s.name != QLatin1String("Formjin1"))
-                screen = s.name;
-        }
-    }
-    QStringList lines;
-    if (screen == QLatin1String("Formjin2"))
-        lines = screens::formjin2().reportLines();
-    else if (screen == QLatin1String("Formjian"))
-        lines = screens::formjian().reportLines();
-    else if (screen == QLatin1String("Formsong"))
-        lines = screens::formsong().reportLines();
-    else
+    const design::Record record = design::record(design);
+    const std::optional<design::BoltDesign> reported = design::reportedDesign(record);
+    if (!reported)
         return refuse(QStringLiteral("设计文件 %1 中没有螺栓设计界面（紧螺栓、铰制孔螺栓或松螺栓），"
                                      "没有参数报告可写。")
                               .arg(request.design));
+    const QStringList lines = design::reportLines(record, *reported);
     const report::Encoded encoded = report::encodeGbk(lines);
     if (encoded.unencodableLine > 0)
         return refuse(QStringLiteral("报告第%1行含有GBK编码无法保存的字符，文件没有保存。")

@@ -24,6 +24,10 @@ public:
     {
         return byName.value(name).value("checked").toBool();
     }
+    QString editText(const char *name) const
+    {
+        return byName.value(name).value("editText").toString();
+    }
     int index(const char *name) const { return byName.value(name).value("index").toInt(-1); }
 
 private:
@@ -58,6 +62,7 @@ GroupRecord group(const ScreenState &screen)
     g.roughCase = c.index("Cmb");
     g.roughFactor = c.text("Textclfpp");
     g.gasket = c.index("Combo1");
+    g.gasketText = c.editText("Combo1");
     g.stiffness = c.text("Textkc");
     g.axialForce = c.text("Textfh");
     g.preloadTaken = c.text("Textfp1");
@@ -136,7 +141,7 @@ ReamedRecord reamed(const ScreenState &screen)
     r.allowableBearing = c.text("Textxyj");
     const int size = c.index("Cmb3");
     if (size >= 0 && size < int(tables::shankSizes().size()))
-        r.size = QString::fromLatin1(tables::shankSizes()[size].item).trimmed();
+        r.size = QString::fromLatin1(tables::shankSizes()[size].item);
     r.shankDiameter = c.text("Textzj");
     r.workingLoad = c.text("Textfs");
     r.minimumDiameter = c.text("Textd");

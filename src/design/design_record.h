@@ -28,6 +28,7 @@ struct GroupRecord
     int roughCase = -1; // the working condition of the rough way, -1 when none is chosen
     QString roughFactor; // the multiple of F the user chose
     int gasket = -1;
+    QString gasketText; // what the list shows, its prompt while none is chosen
     QString stiffness, axialForce, preloadTaken; // Kc, Fh, F′取
     Distances li;
     QString lmax, lfv, lfh;
@@ -64,7 +65,7 @@ struct ReamedRecord
     enum class HeightMaterial { None, CastIron, Steel } heightMaterial = HeightMaterial::None;
     QString grade, propertyClass, yieldPoint, tensileStrength;
     QString allowableShear, allowableBearing; // [τ], [σp] as the fields hold them
-    QString size, shankDiameter;
+    QString size, shankDiameter; // the size as the list shows it: " M20", "(M14)"
 
     // Fs is a result the user may also type; d is a result.
     QString workingLoad, minimumDiameter;

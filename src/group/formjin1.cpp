@@ -30,9 +30,9 @@ Formjin1::Formjin1() : Screen("螺栓设计", 11850, 8235)
                    Caption::Bold);
 
     // 一 选择螺栓类型
-    Optjiao = option(Frame1, "Optjiao", "铰制孔螺栓", twips(390, 180, 1395, 435));
-    Optsong = option(Frame1, "Optsong", "松螺栓", twips(2040, 180, 975, 435));
-    Optjin = option(Frame1, "Optjin", "紧螺栓", twips(3300, 180, 975, 435));
+    Optjiao = option(Frame1, "Optjiao", tables::reamedBolt(), twips(390, 180, 1395, 435));
+    Optsong = option(Frame1, "Optsong", tables::looseBolt(), twips(2040, 180, 975, 435));
+    Optjin = option(Frame1, "Optjin", tables::tightBolt(), twips(3300, 180, 975, 435));
 
     // 二 计算残余预紧力
     Frame2 = frame(Frame5, "Frame2", "输入已知参数", twips(120, 180, 5475, 5295), Caption::Regular);
@@ -60,8 +60,8 @@ Formjin1::Formjin1() : Screen("螺栓设计", 11850, 8235)
     Frame7 = frame(Frame2, "Frame7", "各螺栓到螺栓组中心的距离ri", twips(120, 1560, 5235, 855),
                    Caption::Regular);
     Label49 = label(Frame2, "Label49", "联接件材料：", twips(240, 2535, 1260, 210));
-    Chkzhu = checkBox(Frame2, "Chkzhu", "铸铁", twips(1920, 2520, 735, 255));
-    Chkgan = checkBox(Frame2, "Chkgan", "钢", twips(3480, 2520, 555, 255));
+    Chkzhu = checkBox(Frame2, "Chkzhu", tables::castIron(), twips(1920, 2520, 735, 255));
+    Chkgan = checkBox(Frame2, "Chkgan", tables::steel(), twips(3480, 2520, 555, 255));
     Frame9 = frame(Frame2, "Frame9", QString(), twips(180, 2750, 5175, 100), Caption::Regular);
     Chk = checkBox(Frame2, "Chk", "变载荷", twips(4260, 3000, 975, 315));
     Label37 = label(Frame2, "Label37", "外载荷F", twips(300, 3015, 735, 210));

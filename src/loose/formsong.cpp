@@ -4,13 +4,11 @@
 #include "app/widgets.h"
 #include "app/window_menu.h"
 #include "figures/picture_panel.h"
-#include "group/formjin1.h"
 #include "input/calc_support.h"
 #include "input/fields.h"
 #include "tables/choices.h"
 #include "input/num_filter.h"
 #include "loose/loose_calc.h"
-#include "report/report_lines.h"
 #include "report/report_writer.h"
 
 #include <QComboBox>
@@ -128,20 +126,7 @@ void Formsong::Command8_Click()
 
 void Formsong::Command7_Click()
 {
-    saveReport(this, reportLines());
-}
-
-QStringList Formsong::reportLines() const
-{
-    report::LooseBolt bolt;
-    bolt.force = Textf->text();
-    bolt.boltCount = Textz->text();
-    bolt.boltType = screens::formjin1().Optsong->text();
-    bolt.size = Cmb3->currentText();
-    bolt.grade = Cmb2->currentText();
-    bolt.propertyClass = Textdj->text();
-    bolt.minorDiameter = Textxj1->text();
-    return report::lines(bolt);
+    saveReport(this, design::BoltDesign::Loose);
 }
 
 void Formsong::HSl2_Change(int value)

@@ -42,8 +42,6 @@ public:
     void Command1_Click();
     void Command8_Click();
     void Command7_Click();
-    // The lines of the parameter report, as "保存主要参数" writes them.
-    QStringList reportLines() const;
     void HSl2_Change(int value);
     void HS_Change(int value);
     void VS_Change(int value);

@@ -2,23 +2,10 @@
 
 #include "app/dialogs.h"
 #include "report/file_output.h"
+#include "design/design_record.h"
+#include "design/snapshot.h"
 #include "report/report_lines.h"
 
-#include <QCheckBox>
-
-namespace report {
-
-Material materialOf(const QCheckBox *castIron, const QCheckBox *steel)
-{
-    Material material;
-    material.castIron = castIron->isChecked();
-    material.castIronCaption = castIron->text();
-    material.steel = steel->isChecked();
-    material.steelCaption = steel->text();
-    return material;
-}
-
-} // namespace report
 
 namespace {
 
@@ -31,8 +18,9 @@ void refuse(QWidget *screen, const QString &why)
 
 } // namespace
 
-void saveReport(QWidget *screen, const QStringList &lines)
+void saveReport(QWidget *screen, design::BoltDesign design)
 {
+    const QStringList lines = design::reportLines(design::record(design::take()), design);
     const std::optional<QString> path = dialogs().saveFileName(
             screen, "cs.txt", {{"text(*.txt)", "*.txt"}, {"allfils(*.*)", "*.*"}}, "txt");
     if (!path || path->isEmpty())

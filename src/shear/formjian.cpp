@@ -5,13 +5,11 @@
 #include "app/widgets.h"
 #include "app/window_menu.h"
 #include "figures/picture_panel.h"
-#include "group/formjin1.h"
 #include "input/fields.h"
 #include "tables/choices.h"
 #include "input/num_filter.h"
 #include "input/numeric_text.h"
 #include "input/range_hint.h"
-#include "report/report_lines.h"
 #include "report/report_writer.h"
 #include "shear/shear_calc.h"
 #include "tight/tight_calc.h"
@@ -54,8 +52,8 @@ Formjian::Formjian() : Screen("受剪螺栓设计", 11850, 8235)
     Textm = input(Frame1, "Textm", twips(5040, 360, 500, 350));
     Chk2 = checkBox(Frame1, "Chk2", "变载荷", twips(180, 840, 975, 315));
     Label49 = label(Frame1, "Label49", "联接件材料：", twips(1560, 892, 1260, 210));
-    Chkzhu = checkBox(Frame1, "Chkzhu", "铸铁", twips(3120, 870, 735, 255));
-    Chkgan = checkBox(Frame1, "Chkgan", "钢", twips(4380, 870, 555, 255));
+    Chkzhu = checkBox(Frame1, "Chkzhu", tables::castIron(), twips(3120, 870, 735, 255));
+    Chkgan = checkBox(Frame1, "Chkgan", tables::steel(), twips(4380, 870, 555, 255));
     Frame2 = frame(Frame1, "Frame2", "各螺栓到螺栓组中心的距离ri", twips(120, 1260, 5475, 1275),
                    Caption::Regular);
     Label35 = wrappingLabel(Frame1, "Label35", "螺栓组形心到横向载荷F作用线的垂直距离L",
@@ -86,8 +84,8 @@ Formjian::Formjian() : Screen("受剪螺栓设计", 11850, 8235)
     Texthmin = input(Frame3, "Texthmin", twips(4140, 240, 800, 350));
     Label27 = label(Frame3, "Label27", "mm", twips(5010, 315, 210, 210));
     Label5 = label(Frame3, "Label5", "hmin对应的材料：", twips(240, 720, 1680, 210));
-    Opt1 = option(Frame3, "Opt1", "铸铁", twips(2040, 698, 735, 255));
-    Opt2 = option(Frame3, "Opt2", "钢", twips(3120, 668, 555, 315));
+    Opt1 = option(Frame3, "Opt1", tables::castIron(), twips(2040, 698, 735, 255));
+    Opt2 = option(Frame3, "Opt2", tables::steel(), twips(3120, 668, 555, 315));
 
     // 二 选择螺栓
     Frame6 = frame(Frame5, "Frame6", "★选择螺栓产品和性能等级", twips(120, 240, 5475, 1575),
@@ -289,23 +287,7 @@ void Formjian::Command5_Click()
 
 void Formjian::Command7_Click()
 {
-    saveReport(this, reportLines());
-}
-
-QStringList Formjian::reportLines() const
-{
-    report::ReamedBolt bolt;
-    bolt.faces = Textm->text();
-    bolt.boltCount = Textz->text();
-    bolt.boltType = screens::formjin1().Optjiao->text();
-    bolt.size = Cmb3->currentText();
-    bolt.grade = Cmb2->currentText();
-    bolt.propertyClass = Textdj->text();
-    bolt.externalLoad = Textf->text();
-    bolt.workingLoad = Textfs->text();
-    bolt.shankDiameter = Textzj->text();
-    bolt.material = report::materialOf(Chkzhu, Chkgan);
-    return report::lines(bolt);
+    saveReport(this, design::BoltDesign::Reamed);
 }
 
 void Formjian::HSlj_Change(int value)

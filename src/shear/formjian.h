@@ -20,8 +20,7 @@ class QRadioButton;
 // user enters the load, the bolt distances and the bearing heights (frame "一"), the material
 // with its allowable stresses (frame "二"), gets the working load Fs of the most loaded bolt
 // and the shear diameter d, chooses a size (frame "续二") and checks it against crushing of
-// the hole wall (frame "三"). No value of the start screen enters its calculations; only its
-// report reads the caption of the start screen's bolt-type option "铰制孔螺栓".
+// the hole wall (frame "三"). No value of the start screen enters its calculations.
 class Formjian : public Screen
 {
     Q_OBJECT
@@ -81,8 +80,6 @@ public:
     void Cmb3_Click();
     void Command5_Click();
     void Command7_Click();
-    // The lines of the parameter report, as "保存主要参数" writes them.
-    QStringList reportLines() const;
     void HSlj_Change(int value);
     void VSlj_Change(int value);
 

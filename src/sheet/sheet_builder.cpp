@@ -167,9 +167,9 @@ QString materials(bool castIron, bool steel)
 {
     QStringList chosen;
     if (castIron)
-        chosen << QStringLiteral("铸铁");
+        chosen << tables::castIron();
     if (steel)
-        chosen << QStringLiteral("钢");
+        chosen << tables::steel();
     return chosen.join("、");
 }
 
@@ -382,8 +382,8 @@ void reamedBolt(Builder &b, const design::ReamedRecord &r, const design::ReamedS
     b.datum(QStringLiteral("受挤压的最小高度"), "hmin", r.minimumHeight, "mm");
     using Height = design::ReamedRecord::HeightMaterial;
     b.datum(QStringLiteral("hmin对应的材料"), "",
-            r.heightMaterial == Height::CastIron ? QStringLiteral("铸铁")
-                    : r.heightMaterial == Height::Steel ? QStringLiteral("钢")
+            r.heightMaterial == Height::CastIron ? tables::castIron()
+                    : r.heightMaterial == Height::Steel ? tables::steel()
                                                         : QString());
     b.datum(QStringLiteral("产品等级"), "", r.grade);
     b.datum(QStringLiteral("性能等级"), "", r.propertyClass);
@@ -417,7 +417,7 @@ void reamedBolt(Builder &b, const design::ReamedRecord &r, const design::ReamedS
                "√(4 × " + n(s.workingLoad) + " / (" + kPi + " × " + r.faces + " × "
                        + n(s.allowableShear) + "))",
                s.minimumDiameter, "mm");
-    b.datum(QStringLiteral("螺栓型号"), "", r.size);
+    b.datum(QStringLiteral("螺栓型号"), "", r.size.trimmed());
     b.datum(QStringLiteral("螺栓光杆直径"), "ds", r.shankDiameter, "mm");
     b.check(QStringLiteral("所选螺栓的尺寸"), "ds", "≥", "d(计算)", s.size, r.shankDiameter,
             s.minimumDiameter.text, QStringLiteral("所选螺栓太小，应选更大的型号"));

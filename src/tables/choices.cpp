@@ -4,6 +4,31 @@
 
 namespace tables {
 
+QString reamedBolt()
+{
+    return QStringLiteral("铰制孔螺栓");
+}
+
+QString looseBolt()
+{
+    return QStringLiteral("松螺栓");
+}
+
+QString tightBolt()
+{
+    return QStringLiteral("紧螺栓");
+}
+
+QString castIron()
+{
+    return QStringLiteral("铸铁");
+}
+
+QString steel()
+{
+    return QStringLiteral("钢");
+}
+
 QStringList grades()
 {
     return {"A", "B", "C"};

@@ -10,6 +10,14 @@
 // names what was chosen.
 namespace tables {
 
+// The bolt types of the start screen, and the materials of the joined parts and of the hole
+// walls, as the screens caption them and the reports and the sheet name them.
+QString reamedBolt();
+QString looseBolt();
+QString tightBolt();
+QString castIron();
+QString steel();
+
 // Product grades of bolts.
 QStringList grades();
 

@@ -13,7 +13,6 @@
 #include "input/num_filter.h"
 #include "input/numeric_text.h"
 #include "input/range_hint.h"
-#include "report/report_lines.h"
 #include "report/report_writer.h"
 #include "tight/tight_calc.h"
 
@@ -234,30 +233,7 @@ void Formjin2::Cmb2_Click()
 
 void Formjin2::Command2_Click()
 {
-    saveReport(this, reportLines());
-}
-
-QStringList Formjin2::reportLines() const
-{
-    const Formjin1 &jin1 = screens::formjin1();
-    report::TightBolt bolt;
-    bolt.faces = jin1.Textm->text();
-    bolt.boltCount = jin1.Textz->text();
-    bolt.boltType = jin1.Optjin->text();
-    bolt.size = Cmb3->currentText();
-    bolt.grade = Cmb2->currentText();
-    bolt.propertyClass = Textdj->text();
-    bolt.externalLoad = jin1.Textf->text();
-    bolt.lateralForce = jin1.Textfv->text();
-    bolt.axialForce = jin1.Textfh->text();
-    bolt.exactResidualPreload = jin1.Textfpp->text();
-    bolt.roughResidualPreload = jin1.Textfpp1->text();
-    bolt.preloadTaken = jin1.Textfp1->text();
-    bolt.workingLoad = jin1.Textgzf->text();
-    bolt.totalTension = jin1.Textfo->text();
-    bolt.gasket = jin1.Combo1->currentText();
-    bolt.material = report::materialOf(jin1.Chkzhu, jin1.Chkgan);
-    return report::lines(bolt);
+    saveReport(this, design::BoltDesign::Tight);
 }
 
 // ---- Allowable stress and bolt size ----------------------------------------------------

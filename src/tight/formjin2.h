@@ -59,8 +59,6 @@ public:
     void Command6_Click();
     void Cmb2_Click();
     void Command2_Click();
-    // The lines of the parameter report, as "保存主要参数" writes them.
-    QStringList reportLines() const;
 
     void Texts_Change();
     void Textxy_Change();

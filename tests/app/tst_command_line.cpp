@@ -1,5 +1,6 @@
 #include "app/screens.h"
 #include "design/design_file.h"
+#include "design/design_report.h"
 #include "design/snapshot.h"
 #include "group/formjin1.h"
 #include "loose/formsong.h"
@@ -106,7 +107,7 @@ void TestCommandLine::usageErrors()
 QString TestCommandLine::saveLooseDesign(QByteArray *report)
 {
     roads::looseBolt();
-    *report = report::encodeGbk(screens::formsong().reportLines()).bytes;
+    *report = report::encodeGbk(design::reportLines(design::record(design::take()), design::BoltDesign::Loose)).bytes;
     const QString path = dir.filePath("loose.bolt");
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
@@ -215,7 +216,9 @@ void TestCommandLine::reportFromTheStartScreen()
     QCOMPARE(result.exitCode, 0);
     QFile written(out);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(), report::encodeGbk(screens::formjin2().reportLines()).bytes);
+    QCOMPARE(written.readAll(), report::encodeGbk(design::reportLines(design::record(design::take()),
+                                                              design::BoltDesign::Tight))
+                     .bytes);
 }
 
 void TestCommandLine::badOrUnsuitableFiles_data()

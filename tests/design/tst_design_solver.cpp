@@ -359,7 +359,7 @@ void TestDesignSolver::roads()
             continue;
         QVERIFY2(line.status != sheet::Line::Status::Unfinished, qPrintable(line.name));
         // The relation in numbers is true, and the verdict is the formula's relation.
-        for (const QString &sign : {"≥", "≤", ">", "<"}) {
+        for (const QString sign : {"≥", "≤", ">", "<"}) {
             const QStringList sides = line.numbers.split(" " + sign + " ");
             if (sides.size() != 2)
                 continue;
