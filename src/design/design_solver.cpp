@@ -32,35 +32,85 @@ double v(const QString &text)
     return numeric::read(text);
 }
 
-Result result(const char *field, const QString &shown, std::optional<double> value,
-              int maxDecimals = 0)
+// What a step lacks: inputs the user has not typed, and results the user has not reached or
+// that lack inputs themselves.
+class Lacks
+{
+public:
+    Lacks &input(const QString &text, const char *symbol)
+    {
+        if (text.isEmpty())
+            add(QString::fromUtf8(symbol));
+        return *this;
+    }
+    Lacks &condition(bool present, const char *symbol)
+    {
+        if (!present)
+            add(QString::fromUtf8(symbol));
+        return *this;
+    }
+    // A result the step computes from: what its own inputs lack.
+    Lacks &from(const Result &r)
+    {
+        // A value the user chose stands for itself, whatever its formula lacks.
+        if (r.chosen)
+            return *this;
+        for (const QString &symbol : r.missing)
+            add(symbol);
+        return *this;
+    }
+    // A result a check needs: reached by the user, and with all its inputs.
+    Lacks &reached(const Result &r)
+    {
+        if (!r.reached()) {
+            add(r.symbol);
+            return *this;
+        }
+        return from(r);
+    }
+    QStringList list;
+
+private:
+    void add(const QString &symbol)
+    {
+        if (!list.contains(symbol))
+            list << symbol;
+    }
+};
+
+Result result(const char *field, const char *symbol, const QString &shown, const Lacks &lacks,
+              std::optional<double> value, int maxDecimals = 0)
 {
     Result r;
     r.field = QString::fromLatin1(field);
+    r.symbol = QString::fromUtf8(symbol);
     r.shown = shown;
-    r.value = value;
-    if (value)
-        r.text = maxDecimals ? numeric::writeFormatted(*value, maxDecimals) : numeric::write(*value);
+    r.missing = lacks.list;
+    if (r.missing.isEmpty())
+        r.value = value;
+    if (r.value)
+        r.text = maxDecimals ? numeric::writeFormatted(*r.value, maxDecimals)
+                             : numeric::write(*r.value);
     return r;
 }
 
 // A value the user chooses from a range the screen shows beside it.
-Result choice(const char *field, const QString &shown, calc::Range range)
+Result choice(const char *field, const char *symbol, const QString &shown, calc::Range range)
 {
-    Result r = result(field, shown, std::nullopt);
+    Result r = result(field, symbol, shown, {}, std::nullopt);
     r.chosen = true;
     r.range = range;
     return r;
 }
 
-// The allowable bearing stress by the rule of the material the bolt bears on: fixed, or the
-// user's choice from a range.
-Result bearing(const char *field, const QString &shown,
+// The allowable bearing stress by the rule of the material the bolt bears on: fixed by σs, or
+// the user's choice from a range.
+Result bearing(const char *field, const QString &shown, const QString &yieldPoint,
                const std::variant<double, calc::Range> &rule)
 {
     if (const double *fixed = std::get_if<double>(&rule))
-        return result(field, shown, *fixed);
-    return choice(field, shown, std::get<calc::Range>(rule));
+        return result(field, "[σp]", shown, Lacks().input(yieldPoint, "σs"), *fixed);
+    return choice(field, "[σp]", shown, std::get<calc::Range>(rule));
 }
 
 template<typename T>
@@ -69,35 +119,17 @@ std::optional<double> widened(const std::optional<T> &value)
     return value ? std::optional<double>(double(*value)) : std::nullopt;
 }
 
-struct Need
-{
-    const char *symbol;
-    bool present;
-};
-
-// A check is decided once every input it needs is there and its numbers give both sides.
-Check check(std::initializer_list<Need> needs, std::optional<double> left,
-            std::optional<double> right, const std::function<bool(double, double)> &holds)
+// A check is decided once it lacks nothing and its numbers give both sides.
+Check check(const Lacks &lacks, std::optional<double> left, std::optional<double> right,
+            const std::function<bool(double, double)> &holds)
 {
     Check c;
-    for (const Need &need : needs) {
-        if (!need.present)
-            c.missing << QString::fromUtf8(need.symbol);
-    }
+    c.missing = lacks.list;
     c.left = left;
     c.right = right;
     if (c.missing.isEmpty() && left && right)
         c.status = holds(*left, *right) ? Status::Passed : Status::Failed;
     return c;
-}
-
-template<typename A, typename B>
-std::optional<double> both(const std::optional<A> &a, const std::optional<B> &b,
-                           const std::function<std::optional<double>(double, double)> &f)
-{
-    if (!a || !b)
-        return std::nullopt;
-    return f(double(*a), double(*b));
 }
 
 GroupSolution solveGroup(const GroupRecord &g)
@@ -106,16 +138,30 @@ GroupSolution solveGroup(const GroupRecord &g)
     const double z = v(g.boltCount), fv = v(g.lateralForce), fh = v(g.axialForce);
     const double kc = v(g.stiffness), alpha = v(g.alphaMin);
 
-    s.torque = result("Textt", g.torque, group::torque(fv, v(g.lateralDistance)));
-    const double t = *s.torque.value;
-    s.directShare = group::directShare(fv, z);
-    s.torqueShare = group::torqueShare(t, g.ri.sum);
-    if (s.directShare && s.torqueShare)
+    s.torque = result("Textt", "T", g.torque,
+                      Lacks().input(g.lateralForce, "Fv").input(g.lateralDistance, "Lt"),
+                      group::torque(fv, v(g.lateralDistance)));
+    const double t = s.torque.value.value_or(0);
+    // The shares of the exact way, where their inputs are there.
+    if (!g.lateralForce.isEmpty() && !g.boltCount.isEmpty())
+        s.directShare = group::directShare(fv, z);
+    if (s.torque.value && !g.ri.distances.empty())
+        s.torqueShare = group::torqueShare(t, g.ri.sum);
+    if (s.directShare && s.torqueShare && !g.alphaMin.isEmpty())
         s.resultant = group::resultant(*s.directShare, *s.torqueShare, alpha);
-    s.exactResidual = result("Textfpp", g.exactResidual,
+    s.exactResidual = result("Textfpp", "F″", g.exactResidual,
+                             Lacks()
+                                     .input(g.k, "K")
+                                     .input(g.faces, "m")
+                                     .input(g.friction, "μs")
+                                     .input(g.boltCount, "Z")
+                                     .condition(!g.ri.distances.empty(), "ri")
+                                     .from(s.torque)
+                                     .input(g.alphaMin, "αmin"),
                              group::residualPreload(v(g.k), v(g.faces), v(g.friction), z, t, fv,
                                                     alpha, g.ri.sum));
-    s.roughResidual = result("Textfpp1", g.roughResidual,
+    s.roughResidual = result("Textfpp1", "F″", g.roughResidual,
+                             Lacks().input(g.roughFactor, "k").input(g.externalLoad, "F"),
                              group::roughResidualPreload(v(g.roughFactor), v(g.externalLoad)));
     s.way = g.exactResidual.isEmpty()
             ? (g.roughResidual.isEmpty() ? GroupSolution::Way::None : GroupSolution::Way::Rough)
@@ -125,43 +171,68 @@ GroupSolution solveGroup(const GroupRecord &g)
 
     // "计算F′" takes F″ in single precision; once Fo exists F′ follows a new F″ in double
     // precision: either is what the inputs give.
-    const std::optional<double> residual
-            = s.way == GroupSolution::Way::None ? std::nullopt : s.residual().use();
-    s.preload = result("Textfp", g.preload,
-                       residual ? group::preload(float(*residual), kc, fh, z) : std::nullopt);
+    const Result &residual = s.residual();
+    const std::optional<double> inUse
+            = s.way == GroupSolution::Way::None ? std::nullopt : residual.use();
+    Lacks preloadLacks;
+    preloadLacks.condition(s.way != GroupSolution::Way::None, "F″");
+    if (!residual.chosen)
+        preloadLacks.from(residual);
+    preloadLacks.input(g.stiffness, "Kc").input(g.axialForce, "Fh").input(g.boltCount, "Z");
+    s.preload = result("Textfp", "F′", g.preload, preloadLacks,
+                       inUse ? group::preload(float(*inUse), kc, fh, z) : std::nullopt);
     if (const std::optional<double> following
-        = residual ? group::preloadFollowing(*residual, kc, fh, z) : std::nullopt;
-        following && s.preload.shown == numeric::write(*following)) {
+        = inUse ? group::preloadFollowing(*inUse, kc, fh, z) : std::nullopt;
+        following && s.preload.value && s.preload.shown == numeric::write(*following)) {
         s.preload.value = following;
         s.preload.text = s.preload.shown;
     }
 
-    s.mv = result("Textmv", g.mv, group::tippingMoment(fv, v(g.lfv)));
-    s.mh = result("Textmh", g.mh, group::tippingMoment(fh, v(g.lfh)));
+    s.mv = result("Textmv", "Mv", g.mv, Lacks().input(g.lateralForce, "Fv").input(g.lfv, "Lfv"),
+                  group::tippingMoment(fv, v(g.lfv)));
+    s.mh = result("Textmh", "Mh", g.mh, Lacks().input(g.axialForce, "Fh").input(g.lfh, "Lfh"),
+                  group::tippingMoment(fh, v(g.lfh)));
     std::optional<double> moment;
-    if (g.sense == GroupRecord::Sense::Same)
-        moment = group::momentSameSense(*s.mv.value, *s.mh.value);
-    else if (g.sense == GroupRecord::Sense::Opposite)
-        moment = group::momentOppositeSense(*s.mv.value, *s.mh.value);
-    s.moment = result("Textzhuanju", g.moment, moment);
-    s.workingLoad = result("Textgzf", g.workingLoad,
-                           moment ? group::workingLoad(z, *moment, v(g.lmax), fh, g.li.sum)
-                                  : std::nullopt);
+    if (s.mv.value && s.mh.value) {
+        if (g.sense == GroupRecord::Sense::Same)
+            moment = group::momentSameSense(*s.mv.value, *s.mh.value);
+        else if (g.sense == GroupRecord::Sense::Opposite)
+            moment = group::momentOppositeSense(*s.mv.value, *s.mh.value);
+    }
+    s.moment = result("Textzhuanju", "M", g.moment,
+                      Lacks()
+                              .from(s.mv)
+                              .from(s.mh)
+                              .condition(g.sense != GroupRecord::Sense::None, "Mv与Mh的旋向"),
+                      moment);
+    s.workingLoad = result("Textgzf", "F", g.workingLoad,
+                           Lacks()
+                                   .input(g.axialForce, "Fh")
+                                   .input(g.boltCount, "Z")
+                                   .input(g.lmax, "Lmax")
+                                   .from(s.moment)
+                                   .condition(!g.li.distances.empty(), "Li"),
+                           s.moment.value ? group::workingLoad(z, *s.moment.value, v(g.lmax), fh,
+                                                               g.li.sum)
+                                          : std::nullopt);
     const double taken = v(g.preloadTaken);
     const std::optional<double> f = s.workingLoad.value;
-    s.totalTension = result("Textfo", g.totalTension,
+    s.totalTension = result("Textfo", "Fo", g.totalTension,
+                            Lacks()
+                                    .input(g.preloadTaken, "F′取")
+                                    .input(g.stiffness, "Kc")
+                                    .from(s.workingLoad),
                             f ? std::optional<double>(group::totalTension(taken, kc, *f))
                               : std::nullopt);
 
-    s.preloadTaken = check({{"F′取", !g.preloadTaken.isEmpty()}, {"F′", s.preload.reached()}},
-                           taken, s.preload.value, group::preloadSuffices);
+    s.preloadTaken = check(Lacks().input(g.preloadTaken, "F′取").reached(s.preload), taken,
+                           s.preload.value, group::preloadSuffices);
     if (f)
         s.residualUnderLoad = calc::finite(group::residualUnderLoad(taken, kc, *f));
-    s.staysTight = check({{"F′取", !g.preloadTaken.isEmpty()},
-                          {"Kc", !g.stiffness.isEmpty()},
-                          {"F", s.workingLoad.reached()}},
-                         s.residualUnderLoad, 0.0,
-                         [](double left, double) { return group::staysTight(left); });
+    s.staysTight = check(
+            Lacks().input(g.preloadTaken, "F′取").input(g.stiffness, "Kc").reached(s.workingLoad),
+            s.residualUnderLoad, 0.0,
+            [](double left, double) { return group::staysTight(left); });
     return s;
 }
 
@@ -170,70 +241,86 @@ TightSolution solveTight(const TightRecord &t, const GroupRecord &g, const Group
     TightSolution s;
     const double yieldPoint = v(t.yieldPoint), tensile = v(t.tensileStrength);
     const double d1 = v(t.minorDiameter), taken = v(g.preloadTaken);
-    const bool hasD1 = !t.minorDiameter.isEmpty();
+    const std::optional<double> fo = gs.totalTension.value;
 
-    s.allowable = result("Textxy", t.allowable, calc::allowableStress(yieldPoint, v(t.safety)));
-    s.minimumMinor = result("textxj", t.minimumMinor,
-                            both(gs.totalTension.value, s.allowable.value,
-                                 tight::minimumMinorDiameter));
-    s.size = check({{"d1(所选)", hasD1}, {"d1(计算)", s.minimumMinor.reached()}}, d1,
-                   s.minimumMinor.value, calc::sizeSuffices);
-    if (hasD1 && gs.totalTension.value)
-        s.tensileStress = tight::tensileStress(*gs.totalTension.value, d1);
-    s.tension = check({{"d1(所选)", hasD1}, {"Fo", gs.totalTension.reached()},
-                       {"[σ]", s.allowable.reached()}},
-                      s.tensileStress, s.allowable.value, tight::carriesTension);
+    s.allowable = result("Textxy", "[σ]", t.allowable,
+                         Lacks().input(t.yieldPoint, "σs").input(t.safety, "S"),
+                         calc::allowableStress(yieldPoint, v(t.safety)));
+    s.minimumMinor = result("textxj", "d1(计算)", t.minimumMinor,
+                            Lacks().from(gs.totalTension).from(s.allowable),
+                            fo && s.allowable.value
+                                    ? tight::minimumMinorDiameter(*fo, *s.allowable.value)
+                                    : std::nullopt);
+    const auto chosenD1 = [&] { return Lacks().input(t.minorDiameter, "d1(所选)"); };
+    s.size = check(chosenD1().reached(s.minimumMinor), d1, s.minimumMinor.value,
+                   calc::sizeSuffices);
+    const bool hasD1 = !t.minorDiameter.isEmpty();
+    if (fo && hasD1)
+        s.tensileStress = tight::tensileStress(*fo, d1);
+    s.tension = check(chosenD1().reached(gs.totalTension).reached(s.allowable), s.tensileStress,
+                      s.allowable.value, tight::carriesTension);
     if (hasD1 && !t.yieldPoint.isEmpty())
         s.preloadLimit = calc::finite(tight::preloadLimit(yieldPoint, d1));
-    s.preload = check({{"F′取", !g.preloadTaken.isEmpty()}, {"σs", !t.yieldPoint.isEmpty()},
-                       {"d1(所选)", hasD1}},
-                      taken, s.preloadLimit, tight::withinPreloadLimit);
+    s.preload = check(chosenD1().input(g.preloadTaken, "F′取").input(t.yieldPoint, "σs"), taken,
+                      s.preloadLimit, tight::withinPreloadLimit);
     s.nominalDiameter = tables::nominalDiameter(t.size);
     if (s.nominalDiameter && !g.preloadTaken.isEmpty())
         s.tighteningTorque = tight::tighteningTorque(taken, *s.nominalDiameter);
 
     // The joint face.
     std::optional<double> modulus, area;
+    Lacks faceLacks;
+    faceLacks.condition(t.face != TightRecord::Face::None, "结合面形状");
     if (t.face == TightRecord::Face::Rectangle) {
         modulus = tight::rectangleModulus(v(t.length), v(t.width));
         area = tight::rectangleArea(v(t.length), v(t.width));
+        faceLacks.input(t.length, "L").input(t.width, "B");
     } else if (t.face == TightRecord::Face::Circle) {
         modulus = tight::circleModulus(v(t.diameter));
         area = tight::circleArea(v(t.diameter));
+        faceLacks.input(t.diameter, "D");
     }
-    s.modulus = result("Textmlw", t.modulus, modulus);
-    s.area = result("Textmianji", t.area, area);
-    s.allowableBearing = bearing("Textyyjy", t.allowableBearing,
+    s.modulus = result("Textmlw", "W", t.modulus, faceLacks, modulus);
+    s.area = result("Textmianji", "A", t.area, faceLacks, area);
+    s.allowableBearing = bearing("Textyyjy", t.allowableBearing, t.yieldPoint,
                                  tight::bearingStress(g.castIron, g.variableLoad, yieldPoint,
                                                       tensile));
-    const std::optional<double> residual = gs.residual().use();
-    if (residual && area && gs.way != GroupSolution::Way::None)
-        s.pressure = tight::facePressure(v(g.boltCount), float(*residual), *area);
+    const Result &residual = gs.residual();
+    const std::optional<double> inUse
+            = gs.way == GroupSolution::Way::None ? std::nullopt : residual.use();
+    if (inUse && s.area.value && !g.boltCount.isEmpty())
+        s.pressure = tight::facePressure(v(g.boltCount), float(*inUse), *s.area.value);
     const std::optional<double> moment = gs.moment.value;
-    if (s.pressure && moment && modulus) {
-        s.maximumStress = tight::maximumBearingStress(*moment, *modulus, *s.pressure);
-        s.minimumStress = tight::minimumBearingStress(*s.pressure, *moment, *modulus);
+    if (s.pressure && moment && s.modulus.value) {
+        s.maximumStress = tight::maximumBearingStress(*moment, *s.modulus.value, *s.pressure);
+        s.minimumStress = tight::minimumBearingStress(*s.pressure, *moment, *s.modulus.value);
     }
-    const bool face = s.area.reached() && s.modulus.reached();
-    const bool residualReached = gs.residual().reached();
-    s.compressedEdge = check({{"结合面尺寸", face}, {"M", gs.moment.reached()},
-                              {"F″", residualReached}, {"[σp]", s.allowableBearing.reached()}},
-                             s.maximumStress, s.allowableBearing.use(),
-                             tight::compressedEdgeHolds);
-    s.separatingEdge = check({{"结合面尺寸", face}, {"M", gs.moment.reached()},
-                              {"F″", residualReached}},
-                             s.minimumStress, 0.0,
-                             [](double left, double) { return tight::separatingEdgeClosed(left); });
+    const auto faceLoads = [&] {
+        Lacks lacks;
+        lacks.reached(s.area).reached(s.modulus).reached(gs.moment).reached(residual);
+        return lacks;
+    };
+    s.compressedEdge = check(faceLoads().reached(s.allowableBearing), s.maximumStress,
+                             s.allowableBearing.use(), tight::compressedEdgeHolds);
+    s.separatingEdge
+            = check(faceLoads(), s.minimumStress, 0.0,
+                    [](double left, double) { return tight::separatingEdgeClosed(left); });
 
     // Fatigue, only under a varying load.
     if (g.variableLoad) {
-        if (hasD1 && gs.workingLoad.value)
+        if (gs.workingLoad.value && hasD1 && !g.stiffness.isEmpty())
             s.amplitude = tight::stressAmplitude(v(g.stiffness), *gs.workingLoad.value, d1);
-        s.allowableAmplitude = tight::allowableAmplitude(v(t.sizeFactor), tensile,
-                                                         v(t.notchFactor), v(t.amplitudeSafety));
-        s.fatigue = check({{"εσ", !t.sizeFactor.isEmpty()}, {"Kσ", !t.notchFactor.isEmpty()},
-                           {"Sa", !t.amplitudeSafety.isEmpty()}, {"σb", !t.tensileStrength.isEmpty()},
-                           {"d1(所选)", hasD1}, {"F", gs.workingLoad.reached()}},
+        if (!t.sizeFactor.isEmpty() && !t.tensileStrength.isEmpty() && !t.notchFactor.isEmpty()
+            && !t.amplitudeSafety.isEmpty())
+            s.allowableAmplitude = tight::allowableAmplitude(
+                    v(t.sizeFactor), tensile, v(t.notchFactor), v(t.amplitudeSafety));
+        s.fatigue = check(chosenD1()
+                                  .input(t.sizeFactor, "εσ")
+                                  .input(t.notchFactor, "Kσ")
+                                  .input(t.amplitudeSafety, "Sa")
+                                  .input(t.tensileStrength, "σb")
+                                  .input(g.stiffness, "Kc")
+                                  .reached(gs.workingLoad),
                           widened(s.amplitude), widened(s.allowableAmplitude),
                           [](double a, double allowed) {
                               return tight::enduresFatigue(float(a), float(allowed));
@@ -247,59 +334,79 @@ ReamedSolution solveReamed(const ReamedRecord &r)
     ReamedSolution s;
     const double force = v(r.force), z = v(r.boltCount), faces = v(r.faces);
     const double yieldPoint = v(r.yieldPoint), ds = v(r.shankDiameter), hmin = v(r.minimumHeight);
-    const bool hasDs = !r.shankDiameter.isEmpty();
 
-    s.directShare = shear::directShare(force, z);
-    s.torqueShare = shear::torqueShare(force, v(r.distance), v(r.rmax), r.ri.sum);
+    if (!r.force.isEmpty() && !r.boltCount.isEmpty())
+        s.directShare = shear::directShare(force, z);
+    if (!r.force.isEmpty() && !r.distance.isEmpty() && !r.rmax.isEmpty() && !r.ri.distances.empty())
+        s.torqueShare = shear::torqueShare(force, v(r.distance), v(r.rmax), r.ri.sum);
     // Fs is a field the user may type into: a value other than the formula's is the user's.
-    s.workingLoad = result("Textfs", r.workingLoad,
+    s.workingLoad = result("Textfs", "Fs", r.workingLoad,
+                           Lacks()
+                                   .input(r.force, "F")
+                                   .input(r.boltCount, "Z")
+                                   .input(r.distance, "L")
+                                   .input(r.rmax, "rmax")
+                                   .input(r.alphaMin, "αmin")
+                                   .condition(!r.ri.distances.empty(), "ri"),
                            shear::workingLoad(force, z, v(r.distance), v(r.rmax), v(r.alphaMin),
                                               r.ri.sum),
                            2);
     s.workingLoad.chosen = s.workingLoad.reached() && s.workingLoad.shown != s.workingLoad.text;
     s.allowableShear = r.variableLoad
-            ? choice("Textxyq", r.allowableShear, shear::variableAllowableShear(yieldPoint))
-            : result("Textxyq", r.allowableShear, shear::allowableShear(yieldPoint));
+            ? choice("Textxyq", "[τ]", r.allowableShear, shear::variableAllowableShear(yieldPoint))
+            : result("Textxyq", "[τ]", r.allowableShear, Lacks().input(r.yieldPoint, "σs"),
+                     shear::allowableShear(yieldPoint));
     s.allowableBearing = bearing(
-            "Textxyj", r.allowableBearing,
+            "Textxyj", r.allowableBearing, r.yieldPoint,
             tight::bearingStress(r.heightMaterial == ReamedRecord::HeightMaterial::CastIron,
                                  r.variableLoad, yieldPoint, v(r.tensileStrength)));
     const std::optional<double> fs = s.workingLoad.use();
     const std::optional<double> tau = s.allowableShear.use();
-    s.minimumDiameter = result("Textd", r.minimumDiameter,
+    Lacks diameterLacks;
+    diameterLacks.input(r.faces, "m");
+    if (!s.workingLoad.chosen)
+        diameterLacks.from(s.workingLoad);
+    if (!s.allowableShear.chosen)
+        diameterLacks.from(s.allowableShear);
+    s.minimumDiameter = result("Textd", "d(计算)", r.minimumDiameter, diameterLacks,
                                fs && tau ? shear::shearDiameter(*fs, faces, *tau) : std::nullopt,
                                4);
-    s.size = check({{"ds", hasDs}, {"d(计算)", s.minimumDiameter.reached()}}, ds,
-                   s.minimumDiameter.value, calc::sizeSuffices);
-    if (fs && hasDs) {
+    const auto chosenDs = [&] { return Lacks().input(r.shankDiameter, "ds"); };
+    s.size = check(chosenDs().reached(s.minimumDiameter), ds, s.minimumDiameter.value,
+                   calc::sizeSuffices);
+    const bool hasDs = !r.shankDiameter.isEmpty();
+    if (fs && hasDs && !r.faces.isEmpty())
         s.shearStress = shear::shearStress(*fs, faces, ds);
+    if (fs && hasDs && !r.minimumHeight.isEmpty())
         s.bearingStress = shear::bearingStressOn(*fs, ds, hmin);
-    }
-    s.shear = check({{"Fs", s.workingLoad.reached()}, {"ds", hasDs}, {"[τ]", s.allowableShear.reached()}},
+    s.shear = check(chosenDs().input(r.faces, "m").reached(s.workingLoad).reached(s.allowableShear),
                     s.shearStress, tau, shear::carriesShear);
     const std::optional<double> allowableBearing = s.allowableBearing.use();
     if (allowableBearing && hasDs)
         s.capacity = shear::bearingCapacity(ds, hmin, *allowableBearing);
     // The verdict is the screen's, hmin·ds·[σp] ≥ Fs; the sheet writes it in stress form.
-    s.bearing = check({{"Fs", s.workingLoad.reached()}, {"ds", hasDs},
-                       {"hmin", !r.minimumHeight.isEmpty()},
-                       {"[σp]", s.allowableBearing.reached()}},
-                      s.bearingStress, allowableBearing, [&](double, double allowed) {
-                          return shear::bearsLoad(ds, hmin, allowed, *fs);
-                      });
+    s.bearing = check(chosenDs()
+                              .input(r.minimumHeight, "hmin")
+                              .reached(s.workingLoad)
+                              .reached(s.allowableBearing),
+                      s.bearingStress, allowableBearing,
+                      [&](double, double allowed) { return shear::bearsLoad(ds, hmin, allowed, *fs); });
     return s;
 }
 
 LooseSolution solveLoose(const LooseRecord &l)
 {
     LooseSolution s;
-    s.allowable = result("Textxyl", l.allowable, calc::allowableStress(v(l.yieldPoint), v(l.safety)));
-    s.minimumDiameter = result("Textd", l.minimumDiameter,
-                               s.allowable.value ? loose::minimumDiameter(v(l.force), v(l.boltCount),
+    s.allowable = result("Textxyl", "[σ]", l.allowable,
+                         Lacks().input(l.yieldPoint, "σs").input(l.safety, "S"),
+                         calc::allowableStress(v(l.yieldPoint), v(l.safety)));
+    s.minimumDiameter = result("Textd", "d(计算)", l.minimumDiameter,
+                               Lacks().input(l.force, "F").input(l.boltCount, "Z").from(s.allowable),
+                               s.allowable.value ? loose::minimumDiameter(v(l.force),
+                                                                          v(l.boltCount),
                                                                           *s.allowable.value)
                                                  : std::nullopt);
-    s.size = check({{"d1(所选)", !l.minorDiameter.isEmpty()},
-                    {"d(计算)", s.minimumDiameter.reached()}},
+    s.size = check(Lacks().input(l.minorDiameter, "d1(所选)").reached(s.minimumDiameter),
                    v(l.minorDiameter), s.minimumDiameter.value, calc::sizeSuffices);
     return s;
 }

@@ -18,12 +18,16 @@ namespace design {
 struct Result
 {
     QString field; // the control that shows it
+    QString symbol; // F′, d1
     QString shown; // its text there
     std::optional<double> value; // what the inputs give
     QString text; // that value as the screen writes it
     // The user chose the value in use: typed into a result field, or taken from a range.
     bool chosen = false;
     std::optional<calc::Range> range; // the range the screen offered for a choice
+    // The inputs the formula lacks, by symbol: the screen takes an empty field as 0, the sheet
+    // computes nothing from it.
+    QStringList missing;
 
     bool reached() const { return !shown.isEmpty(); }
     // The value the next steps use: the user's where it is chosen, else the inputs'.

@@ -60,6 +60,14 @@ Line line(Kind kind, const QString &name, const QString &symbol = {}, const QStr
     return l;
 }
 
+// What a result's inputs give, or why they give nothing.
+QString computed(const Result &r)
+{
+    if (!r.missing.isEmpty())
+        return QStringLiteral("未完成：缺少 ") + r.missing.join(QStringLiteral("、"));
+    return r.value ? r.text : QStringLiteral("代入的数值算不出结果");
+}
+
 class Builder
 {
 public:
@@ -84,13 +92,16 @@ public:
     {
         if (!r.reached())
             return;
-        const QString computed = r.value ? r.text : QStringLiteral("算不出结果");
         if (r.stale())
-            stale.append({name + " " + symbol, r.shown, computed});
-        QString result = computed;
+            stale.append({name + " " + symbol, r.shown, computed(r)});
+        QString result = r.missing.isEmpty() && r.value ? r.text : computed(r);
         if (r.chosen && r.shown != r.text)
-            result = QStringLiteral("%1（取用值；按公式为 %2）").arg(r.shown, computed);
-        lines.append(line(Kind::Quantity, name, symbol, formula, numbers, result, unit));
+            result = r.value ? QStringLiteral("%1（取用值；按公式为 %2）").arg(r.shown, r.text)
+                             : QStringLiteral("%1（取用值）").arg(r.shown);
+        // Numbers with a blank in them are no equation: only the formula stands then.
+        const bool complete = r.missing.isEmpty() || r.chosen;
+        lines.append(line(Kind::Quantity, name, symbol, formula, complete ? numbers : QString(),
+                          result, complete ? unit : QString()));
     }
 
     // A quantity the screens compute without showing it.
@@ -133,13 +144,15 @@ public:
             l.verdict = holds ? QStringLiteral("满足") : QStringLiteral("不满足：") + failing;
             break;
         }
-        case Status::Unfinished:
+        case Status::Unfinished: {
+            const QString why = c.missing.isEmpty()
+                    ? QStringLiteral("代入的数值算不出结果")
+                    : QStringLiteral("缺少 ") + c.missing.join(QStringLiteral("、"));
             l.status = Line::Status::Unfinished;
-            l.verdict = c.missing.isEmpty()
-                    ? QStringLiteral("未完成：代入的数值算不出结果")
-                    : QStringLiteral("未完成：缺少 ") + c.missing.join(QStringLiteral("、"));
-            unfinished << name + "（" + l.verdict + "）";
+            l.verdict = QStringLiteral("未完成：") + why;
+            unfinished << name + "（" + why + "）";
             break;
+        }
         }
         lines.append(l);
     }

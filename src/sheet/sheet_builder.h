@@ -20,7 +20,7 @@ struct Sheet
     // The joint diagram of a tight bolt, with the texts of its marks.
     std::optional<DiagramValues> diagram;
     QString preloadText, workingLoadText, totalTensionText, stiffnessText;
-    // The checks not yet decided, "名称（缺少…）", for a reader of the command line.
+    // The checks not yet decided, "名称（缺少 …）", for a reader of the command line.
     QStringList unfinished;
 };
 

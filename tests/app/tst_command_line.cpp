@@ -200,8 +200,8 @@ void TestCommandLine::sheetSaysWhatIsNotTrue()
     QVERIFY2(err.contains("boltdesign: 屏幕上未按当前输入重新计算：螺栓小径的最小值 d1 显示 "
                           + jin2.textxj->text() + "，按当前输入为 17.8292666092914\n"),
              qPrintable(err));
-    QVERIFY(err.contains("boltdesign: 未完成：所选螺栓的尺寸（未完成：缺少 d1(所选)）\n"));
-    QVERIFY(err.contains("boltdesign: 未完成：结合面受压边不被压坏（未完成：缺少 结合面尺寸、[σp]）\n"));
+    QVERIFY(err.contains("boltdesign: 未完成：所选螺栓的尺寸（缺少 d1(所选)）\n"));
+    QVERIFY2(err.contains("boltdesign: 未完成：结合面受压边不被压坏（缺少 A、W、[σp]）\n"), qPrintable(err));
 }
 
 // Saved on the start screen with the tight-bolt screen loaded: the report is that screen's.

@@ -286,6 +286,12 @@ void TestDesignSolver::roads_data()
     QTest::newRow("hand-edited Fo")
             << false << Change([](design::Record &r) { r.group.totalTension = "1000"; })
             << QStringList({"Textfo"}) << QStringList() << QStringList({"= 27088.2352941176"});
+    // The screen reads an empty field as 0 and still writes Fo; the sheet does not.
+    QTest::newRow("preload taken emptied") << false << Change([](design::Record &r) {
+        r.group.preloadTaken.clear();
+        r.group.totalTension = "1088.23529411765";
+    }) << QStringList({"Textfo", "textxj"}) << QStringList()
+                                           << QStringList({"Fo = F′取 + Kc·F =  = 未完成：缺少 F′取"});
     QTest::newRow("face too small to bear") << false << Change([](design::Record &r) {
         r.tight->length = "40";
         r.tight->width = "5";
@@ -357,7 +363,11 @@ void TestDesignSolver::roads()
         }
         if (line.kind != sheet::Line::Kind::Check)
             continue;
-        QVERIFY2(line.status != sheet::Line::Status::Unfinished, qPrintable(line.name));
+        if (line.status == sheet::Line::Status::Unfinished) {
+            QVERIFY2(line.verdict.startsWith("未完成：缺少 "), qPrintable(line.verdict));
+            QVERIFY(line.numbers.isEmpty());
+            continue;
+        }
         // The relation in numbers is true, and the verdict is the formula's relation.
         for (const QString sign : {"≥", "≤", ">", "<"}) {
             const QStringList sides = line.numbers.split(" " + sign + " ");
