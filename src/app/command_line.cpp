@@ -135,8 +135,10 @@ int write(const Request &request)
             return refuse(cannotSaveMessage(request.output, *failure));
         // Written as it stands; what is not yet true of it is said where the user looks.
         for (const sheet::StaleField &field : sheet.document.stale)
-            say(stderr, QStringLiteral("boltdesign: 屏幕上未按当前输入重新计算：%1 显示 %2，按当前输入为 %3\n")
-                                .arg(field.name, field.shown, field.computed));
+            say(stderr,
+                QStringLiteral(
+                        "boltdesign: 屏幕上未按当前输入重新计算：%1 显示 %2，按当前输入为 %3\n")
+                        .arg(field.name, field.shown, field.computed));
         for (const QString &step : sheet.unfinished)
             say(stderr, QStringLiteral("boltdesign: 未完成：%1\n").arg(step));
         return 0;
@@ -146,9 +148,10 @@ int write(const Request &request)
     const design::Record record = design::record(design);
     const std::optional<design::BoltDesign> reported = design::reportedDesign(record);
     if (!reported)
-        return refuse(QStringLiteral("设计文件 %1 中没有螺栓设计界面（紧螺栓、铰制孔螺栓或松螺栓），"
-                                     "没有参数报告可写。")
-                              .arg(request.design));
+        return refuse(
+                QStringLiteral("设计文件 %1 中没有螺栓设计界面（紧螺栓、铰制孔螺栓或松螺栓），"
+                               "没有参数报告可写。")
+                        .arg(request.design));
     const QStringList lines = design::reportLines(record, *reported);
     const report::Encoded encoded = report::encodeGbk(lines);
     if (encoded.unencodableLine > 0)

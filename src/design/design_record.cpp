@@ -20,10 +20,7 @@ public:
     }
 
     QString text(const char *name) const { return byName.value(name).value("text").toString(); }
-    bool checked(const char *name) const
-    {
-        return byName.value(name).value("checked").toBool();
-    }
+    bool checked(const char *name) const { return byName.value(name).value("checked").toBool(); }
     QString editText(const char *name) const
     {
         return byName.value(name).value("editText").toString();
@@ -70,7 +67,7 @@ GroupRecord group(const ScreenState &screen)
     g.lmax = c.text("Textlmax");
     g.lfv = c.text("Textlfv");
     g.lfh = c.text("Textlfh");
-    g.sense = c.checked("Opty")       ? GroupRecord::Sense::Same
+    g.sense = c.checked("Opty") ? GroupRecord::Sense::Same
             : c.checked("Optn") ? GroupRecord::Sense::Opposite
                                 : GroupRecord::Sense::None;
     g.residualEntered = screen.residualEntered;
@@ -98,7 +95,7 @@ TightRecord tight(const ScreenState &screen)
     t.safety = c.text("Texts");
     t.size = tables::item(tables::threadSizes(), c.index("Cmb3"));
     t.minorDiameter = c.text("Textxj1");
-    t.face = c.checked("Optju")     ? TightRecord::Face::Rectangle
+    t.face = c.checked("Optju")    ? TightRecord::Face::Rectangle
             : c.checked("Optyuan") ? TightRecord::Face::Circle
                                    : TightRecord::Face::None;
     t.length = c.text("Textjul");
@@ -130,9 +127,9 @@ ReamedRecord reamed(const ScreenState &screen)
     r.distance = c.text("Textl");
     r.alphaMin = c.text("Textamin");
     r.minimumHeight = c.text("Texthmin");
-    r.heightMaterial = c.checked("Opt1")   ? ReamedRecord::HeightMaterial::CastIron
-            : c.checked("Opt2") ? ReamedRecord::HeightMaterial::Steel
-                                : ReamedRecord::HeightMaterial::None;
+    r.heightMaterial = c.checked("Opt1") ? ReamedRecord::HeightMaterial::CastIron
+            : c.checked("Opt2")          ? ReamedRecord::HeightMaterial::Steel
+                                         : ReamedRecord::HeightMaterial::None;
     r.grade = tables::item(tables::grades(), c.index("Cmb2"));
     r.propertyClass = c.text("Textdj");
     r.yieldPoint = c.text("Textqf");

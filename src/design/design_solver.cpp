@@ -113,8 +113,7 @@ Result bearing(const char *field, const QString &shown, const QString &yieldPoin
     return choice(field, "[σp]", shown, std::get<calc::Range>(rule));
 }
 
-template<typename T>
-std::optional<double> widened(const std::optional<T> &value)
+template<typename T> std::optional<double> widened(const std::optional<T> &value)
 {
     return value ? std::optional<double>(double(*value)) : std::nullopt;
 }
@@ -149,17 +148,16 @@ GroupSolution solveGroup(const GroupRecord &g)
         s.torqueShare = group::torqueShare(t, g.ri.sum);
     if (s.directShare && s.torqueShare && !g.alphaMin.isEmpty())
         s.resultant = group::resultant(*s.directShare, *s.torqueShare, alpha);
-    s.exactResidual = result("Textfpp", "F″", g.exactResidual,
-                             Lacks()
-                                     .input(g.k, "K")
-                                     .input(g.faces, "m")
-                                     .input(g.friction, "μs")
-                                     .input(g.boltCount, "Z")
-                                     .condition(!g.ri.distances.empty(), "ri")
-                                     .from(s.torque)
-                                     .input(g.alphaMin, "αmin"),
-                             group::residualPreload(v(g.k), v(g.faces), v(g.friction), z, t, fv,
-                                                    alpha, g.ri.sum));
+    s.exactResidual = result(
+            "Textfpp", "F″", g.exactResidual,
+            Lacks().input(g.k, "K")
+                    .input(g.faces, "m")
+                    .input(g.friction, "μs")
+                    .input(g.boltCount, "Z")
+                    .condition(!g.ri.distances.empty(), "ri")
+                    .from(s.torque)
+                    .input(g.alphaMin, "αmin"),
+            group::residualPreload(v(g.k), v(g.faces), v(g.friction), z, t, fv, alpha, g.ri.sum));
     s.roughResidual = result("Textfpp1", "F″", g.roughResidual,
                              Lacks().input(g.roughFactor, "k").input(g.externalLoad, "F"),
                              group::roughResidualPreload(v(g.roughFactor), v(g.externalLoad)));
@@ -200,30 +198,24 @@ GroupSolution solveGroup(const GroupRecord &g)
             moment = group::momentOppositeSense(*s.mv.value, *s.mh.value);
     }
     s.moment = result("Textzhuanju", "M", g.moment,
-                      Lacks()
-                              .from(s.mv)
-                              .from(s.mh)
-                              .condition(g.sense != GroupRecord::Sense::None, "Mv与Mh的旋向"),
+                      Lacks().from(s.mv).from(s.mh).condition(g.sense != GroupRecord::Sense::None,
+                                                              "Mv与Mh的旋向"),
                       moment);
     s.workingLoad = result("Textgzf", "F", g.workingLoad,
-                           Lacks()
-                                   .input(g.axialForce, "Fh")
+                           Lacks().input(g.axialForce, "Fh")
                                    .input(g.boltCount, "Z")
                                    .input(g.lmax, "Lmax")
                                    .from(s.moment)
                                    .condition(!g.li.distances.empty(), "Li"),
-                           s.moment.value ? group::workingLoad(z, *s.moment.value, v(g.lmax), fh,
-                                                               g.li.sum)
-                                          : std::nullopt);
+                           s.moment.value
+                                   ? group::workingLoad(z, *s.moment.value, v(g.lmax), fh, g.li.sum)
+                                   : std::nullopt);
     const double taken = v(g.preloadTaken);
     const std::optional<double> f = s.workingLoad.value;
-    s.totalTension = result("Textfo", "Fo", g.totalTension,
-                            Lacks()
-                                    .input(g.preloadTaken, "F′取")
-                                    .input(g.stiffness, "Kc")
-                                    .from(s.workingLoad),
-                            f ? std::optional<double>(group::totalTension(taken, kc, *f))
-                              : std::nullopt);
+    s.totalTension = result(
+            "Textfo", "Fo", g.totalTension,
+            Lacks().input(g.preloadTaken, "F′取").input(g.stiffness, "Kc").from(s.workingLoad),
+            f ? std::optional<double>(group::totalTension(taken, kc, *f)) : std::nullopt);
 
     s.preloadTaken = check(Lacks().input(g.preloadTaken, "F′取").reached(s.preload), taken,
                            s.preload.value, group::preloadSuffices);
@@ -231,8 +223,7 @@ GroupSolution solveGroup(const GroupRecord &g)
         s.residualUnderLoad = calc::finite(group::residualUnderLoad(taken, kc, *f));
     s.staysTight = check(
             Lacks().input(g.preloadTaken, "F′取").input(g.stiffness, "Kc").reached(s.workingLoad),
-            s.residualUnderLoad, 0.0,
-            [](double left, double) { return group::staysTight(left); });
+            s.residualUnderLoad, 0.0, [](double left, double) { return group::staysTight(left); });
     return s;
 }
 
@@ -246,12 +237,13 @@ TightSolution solveTight(const TightRecord &t, const GroupRecord &g, const Group
     s.allowable = result("Textxy", "[σ]", t.allowable,
                          Lacks().input(t.yieldPoint, "σs").input(t.safety, "S"),
                          calc::allowableStress(yieldPoint, v(t.safety)));
-    s.minimumMinor = result("textxj", "d1(计算)", t.minimumMinor,
-                            Lacks().from(gs.totalTension).from(s.allowable),
-                            fo && s.allowable.value
-                                    ? tight::minimumMinorDiameter(*fo, *s.allowable.value)
+    s.minimumMinor = result(
+            "textxj", "d1(计算)", t.minimumMinor, Lacks().from(gs.totalTension).from(s.allowable),
+            fo && s.allowable.value ? tight::minimumMinorDiameter(*fo, *s.allowable.value)
                                     : std::nullopt);
-    const auto chosenD1 = [&] { return Lacks().input(t.minorDiameter, "d1(所选)"); };
+    const auto chosenD1 = [&] {
+        return Lacks().input(t.minorDiameter, "d1(所选)");
+    };
     s.size = check(chosenD1().reached(s.minimumMinor), d1, s.minimumMinor.value,
                    calc::sizeSuffices);
     const bool hasD1 = !t.minorDiameter.isEmpty();
@@ -282,9 +274,9 @@ TightSolution solveTight(const TightRecord &t, const GroupRecord &g, const Group
     }
     s.modulus = result("Textmlw", "W", t.modulus, faceLacks, modulus);
     s.area = result("Textmianji", "A", t.area, faceLacks, area);
-    s.allowableBearing = bearing("Textyyjy", t.allowableBearing, t.yieldPoint,
-                                 tight::bearingStress(g.castIron, g.variableLoad, yieldPoint,
-                                                      tensile));
+    s.allowableBearing
+            = bearing("Textyyjy", t.allowableBearing, t.yieldPoint,
+                      tight::bearingStress(g.castIron, g.variableLoad, yieldPoint, tensile));
     const Result &residual = gs.residual();
     const std::optional<double> inUse
             = gs.way == GroupSolution::Way::None ? std::nullopt : residual.use();
@@ -302,9 +294,8 @@ TightSolution solveTight(const TightRecord &t, const GroupRecord &g, const Group
     };
     s.compressedEdge = check(faceLoads().reached(s.allowableBearing), s.maximumStress,
                              s.allowableBearing.use(), tight::compressedEdgeHolds);
-    s.separatingEdge
-            = check(faceLoads(), s.minimumStress, 0.0,
-                    [](double left, double) { return tight::separatingEdgeClosed(left); });
+    s.separatingEdge = check(faceLoads(), s.minimumStress, 0.0,
+                             [](double left, double) { return tight::separatingEdgeClosed(left); });
 
     // Fatigue, only under a varying load.
     if (g.variableLoad) {
@@ -340,17 +331,15 @@ ReamedSolution solveReamed(const ReamedRecord &r)
     if (!r.force.isEmpty() && !r.distance.isEmpty() && !r.rmax.isEmpty() && !r.ri.distances.empty())
         s.torqueShare = shear::torqueShare(force, v(r.distance), v(r.rmax), r.ri.sum);
     // Fs is a field the user may type into: a value other than the formula's is the user's.
-    s.workingLoad = result("Textfs", "Fs", r.workingLoad,
-                           Lacks()
-                                   .input(r.force, "F")
-                                   .input(r.boltCount, "Z")
-                                   .input(r.distance, "L")
-                                   .input(r.rmax, "rmax")
-                                   .input(r.alphaMin, "αmin")
-                                   .condition(!r.ri.distances.empty(), "ri"),
-                           shear::workingLoad(force, z, v(r.distance), v(r.rmax), v(r.alphaMin),
-                                              r.ri.sum),
-                           2);
+    s.workingLoad = result(
+            "Textfs", "Fs", r.workingLoad,
+            Lacks().input(r.force, "F")
+                    .input(r.boltCount, "Z")
+                    .input(r.distance, "L")
+                    .input(r.rmax, "rmax")
+                    .input(r.alphaMin, "αmin")
+                    .condition(!r.ri.distances.empty(), "ri"),
+            shear::workingLoad(force, z, v(r.distance), v(r.rmax), v(r.alphaMin), r.ri.sum), 2);
     s.workingLoad.chosen = s.workingLoad.reached() && s.workingLoad.shown != s.workingLoad.text;
     s.allowableShear = r.variableLoad
             ? choice("Textxyq", "[τ]", r.allowableShear, shear::variableAllowableShear(yieldPoint))
@@ -368,10 +357,12 @@ ReamedSolution solveReamed(const ReamedRecord &r)
         diameterLacks.from(s.workingLoad);
     if (!s.allowableShear.chosen)
         diameterLacks.from(s.allowableShear);
-    s.minimumDiameter = result("Textd", "d(计算)", r.minimumDiameter, diameterLacks,
-                               fs && tau ? shear::shearDiameter(*fs, faces, *tau) : std::nullopt,
-                               4);
-    const auto chosenDs = [&] { return Lacks().input(r.shankDiameter, "ds"); };
+    s.minimumDiameter
+            = result("Textd", "d(计算)", r.minimumDiameter, diameterLacks,
+                     fs && tau ? shear::shearDiameter(*fs, faces, *tau) : std::nullopt, 4);
+    const auto chosenDs = [&] {
+        return Lacks().input(r.shankDiameter, "ds");
+    };
     s.size = check(chosenDs().reached(s.minimumDiameter), ds, s.minimumDiameter.value,
                    calc::sizeSuffices);
     const bool hasDs = !r.shankDiameter.isEmpty();
@@ -389,8 +380,9 @@ ReamedSolution solveReamed(const ReamedRecord &r)
                               .input(r.minimumHeight, "hmin")
                               .reached(s.workingLoad)
                               .reached(s.allowableBearing),
-                      s.bearingStress, allowableBearing,
-                      [&](double, double allowed) { return shear::bearsLoad(ds, hmin, allowed, *fs); });
+                      s.bearingStress, allowableBearing, [&](double, double allowed) {
+                          return shear::bearsLoad(ds, hmin, allowed, *fs);
+                      });
     return s;
 }
 
@@ -400,12 +392,12 @@ LooseSolution solveLoose(const LooseRecord &l)
     s.allowable = result("Textxyl", "[σ]", l.allowable,
                          Lacks().input(l.yieldPoint, "σs").input(l.safety, "S"),
                          calc::allowableStress(v(l.yieldPoint), v(l.safety)));
-    s.minimumDiameter = result("Textd", "d(计算)", l.minimumDiameter,
-                               Lacks().input(l.force, "F").input(l.boltCount, "Z").from(s.allowable),
-                               s.allowable.value ? loose::minimumDiameter(v(l.force),
-                                                                          v(l.boltCount),
-                                                                          *s.allowable.value)
-                                                 : std::nullopt);
+    s.minimumDiameter
+            = result("Textd", "d(计算)", l.minimumDiameter,
+                     Lacks().input(l.force, "F").input(l.boltCount, "Z").from(s.allowable),
+                     s.allowable.value ? loose::minimumDiameter(v(l.force), v(l.boltCount),
+                                                                *s.allowable.value)
+                                       : std::nullopt);
     s.size = check(Lacks().input(l.minorDiameter, "d1(所选)").reached(s.minimumDiameter),
                    v(l.minorDiameter), s.minimumDiameter.value, calc::sizeSuffices);
     return s;

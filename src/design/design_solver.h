@@ -48,8 +48,7 @@ struct Check
 
 struct GroupSolution
 {
-    Result torque, exactResidual, roughResidual, preload, mv, mh, moment, workingLoad,
-            totalTension;
+    Result torque, exactResidual, roughResidual, preload, mv, mh, moment, workingLoad, totalTension;
     // The exact way's shares of the most loaded bolt and their sum.
     std::optional<double> directShare, torqueShare, resultant;
     enum class Way { None, Exact, Rough } way = Way::None;

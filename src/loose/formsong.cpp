@@ -6,10 +6,10 @@
 #include "figures/picture_panel.h"
 #include "input/calc_support.h"
 #include "input/fields.h"
-#include "tables/choices.h"
 #include "input/num_filter.h"
 #include "loose/loose_calc.h"
 #include "report/report_writer.h"
+#include "tables/choices.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,11 +1,10 @@
 #include "report_writer.h"
 
 #include "app/dialogs.h"
-#include "report/file_output.h"
 #include "design/design_record.h"
 #include "design/snapshot.h"
+#include "report/file_output.h"
 #include "report/report_lines.h"
-
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "app/window_menu.h"
 #include "figures/picture_panel.h"
 #include "input/fields.h"
-#include "tables/choices.h"
 #include "input/num_filter.h"
 #include "input/numeric_text.h"
 #include "input/range_hint.h"
 #include "report/report_writer.h"
 #include "shear/shear_calc.h"
+#include "tables/choices.h"
 #include "tight/tight_calc.h"
 
 #include <QCheckBox>

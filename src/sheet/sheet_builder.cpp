@@ -119,9 +119,11 @@ public:
             return;
         QString value = r.shown;
         if (r.range) {
-            const QString upper = upperDecimals ? numeric::writeFormatted(r.range->upper, upperDecimals)
-                                                : numeric::write(r.range->upper);
-            value += QStringLiteral("（在 %1～%2 中选取）").arg(numeric::write(r.range->lower), upper);
+            const QString upper = upperDecimals
+                    ? numeric::writeFormatted(r.range->upper, upperDecimals)
+                    : numeric::write(r.range->upper);
+            value += QStringLiteral("（在 %1～%2 中选取）")
+                             .arg(numeric::write(r.range->lower), upper);
             if (r.outsideRange())
                 value += QStringLiteral("，超出了所给的范围");
         }
@@ -130,9 +132,9 @@ public:
 
     // Every check of the road is on the sheet: decided with its relation in numbers, or
     // unfinished with what it still lacks.
-    void check(const QString &name, const QString &left, const QString &sign,
-               const QString &right, const Check &c, const QString &leftNumber,
-               const QString &rightNumber, const QString &failing)
+    void check(const QString &name, const QString &left, const QString &sign, const QString &right,
+               const Check &c, const QString &leftNumber, const QString &rightNumber,
+               const QString &failing)
     {
         Line l = line(Kind::Check, name, {}, left + " " + sign + " " + right);
         switch (c.status) {
@@ -233,11 +235,12 @@ void group(Builder &b, const design::GroupRecord &g, const design::GroupSolution
             b.text(QStringLiteral("残余预紧力F″按粗略方法计算，工况：%1（F″取%2）。")
                            .arg(condition.name, condition.residualRange));
         }
-        b.quantity(QStringLiteral("残余预紧力"), "F″", "k·F", g.roughFactor + " × " + g.externalLoad,
-                   residual, "N");
+        b.quantity(QStringLiteral("残余预紧力"), "F″", "k·F",
+                   g.roughFactor + " × " + g.externalLoad, residual, "N");
     }
     if (residual.chosen)
-        b.text(QStringLiteral("结合面受拉边会开缝，F″按设计者增大后的取值 %1 N 计算。").arg(residual.shown));
+        b.text(QStringLiteral("结合面受拉边会开缝，F″按设计者增大后的取值 %1 N 计算。")
+                       .arg(residual.shown));
     b.quantity(QStringLiteral("预紧力"), "F′", "F″ + (1 - Kc)·Fh/Z",
                n(residual) + " + (1 - " + g.stiffness + ") × " + g.axialForce + " / " + g.boltCount,
                s.preload, "N");
@@ -249,7 +252,8 @@ void group(Builder &b, const design::GroupRecord &g, const design::GroupSolution
     if (g.sense != design::GroupRecord::Sense::None) {
         const bool same = g.sense == design::GroupRecord::Sense::Same;
         b.text(same ? QStringLiteral("Mv与Mh旋向相同。") : QStringLiteral("Mv与Mh旋向不同。"));
-        b.quantity(QStringLiteral("横向力和轴向力形成的合力矩"), "M", same ? "Mv + Mh" : "|Mv - Mh|",
+        b.quantity(QStringLiteral("横向力和轴向力形成的合力矩"), "M",
+                   same ? "Mv + Mh" : "|Mv - Mh|",
                    same ? s.mv.text + " + " + s.mh.text : "|" + s.mv.text + " - " + s.mh.text + "|",
                    s.moment, "N·mm");
     }
@@ -269,8 +273,7 @@ void group(Builder &b, const design::GroupRecord &g, const design::GroupSolution
               s.staysTight.status == Status::Unfinished ? QString() : shown(s.residualUnderLoad),
               "N");
     b.check(QStringLiteral("受载后螺栓处仍保持预紧"), "F″实", ">", "0", s.staysTight,
-            shown(s.residualUnderLoad), "0",
-            QStringLiteral("工作载荷下结合面会松开，应增大F′取"));
+            shown(s.residualUnderLoad), "0", QStringLiteral("工作载荷下结合面会松开，应增大F′取"));
 }
 
 void tightBolt(Builder &b, Sheet &sheet, const design::GroupRecord &g,
@@ -284,8 +287,8 @@ void tightBolt(Builder &b, Sheet &sheet, const design::GroupRecord &g,
     b.datum(QStringLiteral("抗拉强度"), "σb", t.tensileStrength, "MPa");
     b.datum(QStringLiteral("初估螺栓公称直径"), "d", t.nominalEstimate, "mm");
     b.datum(QStringLiteral("安全系数"), "S", t.safety);
-    b.quantity(QStringLiteral("静强度计算的许用应力"), "[σ]", "σs/S", t.yieldPoint + " / " + t.safety,
-               s.allowable, "MPa");
+    b.quantity(QStringLiteral("静强度计算的许用应力"), "[σ]", "σs/S",
+               t.yieldPoint + " / " + t.safety, s.allowable, "MPa");
     b.quantity(QStringLiteral("螺栓小径的最小值"), "d1", "√(5.2·Fo/(π·[σ]))",
                "√(5.2 × " + gs.totalTension.text + " / (" + kPi + " × " + s.allowable.text + "))",
                s.minimumMinor, "mm");
@@ -296,15 +299,17 @@ void tightBolt(Builder &b, Sheet &sheet, const design::GroupRecord &g,
     b.derived(QStringLiteral("所选螺栓的计算应力"), "σca", "1.3·Fo/(π·d1²/4)",
               "1.3 × " + gs.totalTension.text + " / (" + kPi + " × " + t.minorDiameter + "² / 4)",
               shown(s.tensileStress), "MPa");
-    b.check(QStringLiteral("所选螺栓的拉伸强度"), "σca", "≤", "[σ]", s.tension, shown(s.tensileStress),
-            s.allowable.text, QStringLiteral("螺栓的拉伸强度不够，应选更大的型号"));
+    b.check(QStringLiteral("所选螺栓的拉伸强度"), "σca", "≤", "[σ]", s.tension,
+            shown(s.tensileStress), s.allowable.text,
+            QStringLiteral("螺栓的拉伸强度不够，应选更大的型号"));
     b.derived(QStringLiteral("预紧力的上限"), "F′max", "0.7·σs·π·d1²/4",
               "0.7 × " + t.yieldPoint + " × " + kPi + " × " + t.minorDiameter + "² / 4",
               shown(s.preloadLimit), "N");
-    b.check(QStringLiteral("预紧力不超过上限"), "F′取", "≤", "F′max", s.preload,
-            g.preloadTaken, shown(s.preloadLimit),
+    b.check(QStringLiteral("预紧力不超过上限"), "F′取", "≤", "F′max", s.preload, g.preloadTaken,
+            shown(s.preloadLimit),
             QStringLiteral("预紧力过大，螺栓拧紧时可能屈服，应减小F′取或选更大的型号"));
-    b.text(QStringLiteral("碳素钢螺栓的预紧力一般取其屈服载荷σs·π·d1²/4的0.6～0.7倍，这里按0.7校核。"));
+    b.text(QStringLiteral(
+            "碳素钢螺栓的预紧力一般取其屈服载荷σs·π·d1²/4的0.6～0.7倍，这里按0.7校核。"));
     if (s.nominalDiameter && s.tighteningTorque) {
         b.derived(QStringLiteral("拧紧力矩"), "T拧", "0.2·F′取·d",
                   "0.2 × " + g.preloadTaken + " × " + numeric::write(*s.nominalDiameter),
@@ -329,12 +334,16 @@ void tightBolt(Builder &b, Sheet &sheet, const design::GroupRecord &g,
     }
     if (s.allowableBearing.chosen) {
         b.choice(QStringLiteral("许用挤压应力"), "[σp]", s.allowableBearing);
-        b.text(QStringLiteral("[σp]按螺栓材料的%1确定；结合面材料（底座）较弱时，应按其自身的许用挤压应力校核。")
-                       .arg(g.castIron ? QStringLiteral("抗拉强度σb") : QStringLiteral("屈服点σs")));
+        b.text(QStringLiteral("[σp]按螺栓材料的%"
+                              "1确定；结合面材料（底座）较弱时，应按其自身的许用挤压应力校核。")
+                       .arg(g.castIron ? QStringLiteral("抗拉强度σb")
+                                       : QStringLiteral("屈服点σs")));
     } else {
         b.quantity(QStringLiteral("许用挤压应力"), "[σp]", "σs/1.25", t.yieldPoint + " / 1.25",
                    s.allowableBearing, "MPa");
-        b.text(QStringLiteral("[σp]按螺栓材料的屈服点σs确定；结合面材料（底座）较弱时，应按其自身的许用挤压应力校核。"));
+        b.text(QStringLiteral("[σp]"
+                              "按螺栓材料的屈服点σs确定；结合面材料（底座）较弱时，应按其自身的许用"
+                              "挤压应力校核。"));
     }
 
     const QString ps = shownSingle(s.pressure);
@@ -395,7 +404,7 @@ void reamedBolt(Builder &b, const design::ReamedRecord &r, const design::ReamedS
     b.datum(QStringLiteral("受挤压的最小高度"), "hmin", r.minimumHeight, "mm");
     using Height = design::ReamedRecord::HeightMaterial;
     b.datum(QStringLiteral("hmin对应的材料"), "",
-            r.heightMaterial == Height::CastIron ? tables::castIron()
+            r.heightMaterial == Height::CastIron        ? tables::castIron()
                     : r.heightMaterial == Height::Steel ? tables::steel()
                                                         : QString());
     b.datum(QStringLiteral("产品等级"), "", r.grade);
@@ -411,7 +420,8 @@ void reamedBolt(Builder &b, const design::ReamedRecord &r, const design::ReamedS
                   r.distance + " × " + r.force + " × " + r.rmax + " / "
                           + numeric::writeSingle(r.ri.sum),
                   fs2, "N");
-        b.quantity(QStringLiteral("最大受载螺栓的工作载荷"), "Fs", "√(Fs1² + Fs2² + 2·Fs1·Fs2·cos αmin)",
+        b.quantity(QStringLiteral("最大受载螺栓的工作载荷"), "Fs",
+                   "√(Fs1² + Fs2² + 2·Fs1·Fs2·cos αmin)",
                    "√(" + fs1 + "² + " + fs2 + "² + 2 × " + fs1 + " × " + fs2 + " × cos "
                            + r.alphaMin + "°)",
                    s.workingLoad, "N");
@@ -435,15 +445,17 @@ void reamedBolt(Builder &b, const design::ReamedRecord &r, const design::ReamedS
     b.check(QStringLiteral("所选螺栓的尺寸"), "ds", "≥", "d(计算)", s.size, r.shankDiameter,
             s.minimumDiameter.text, QStringLiteral("所选螺栓太小，应选更大的型号"));
     b.derived(QStringLiteral("螺栓光杆的切应力"), "τ", "Fs/(m·π·ds²/4)",
-              n(s.workingLoad) + " / (" + r.faces + " × " + kPi + " × " + r.shankDiameter + "² / 4)",
+              n(s.workingLoad) + " / (" + r.faces + " × " + kPi + " × " + r.shankDiameter
+                      + "² / 4)",
               shown(s.shearStress), "MPa");
     b.check(QStringLiteral("螺栓的抗剪强度"), "τ", "≤", "[τ]", s.shear, shown(s.shearStress),
             n(s.allowableShear), QStringLiteral("抗剪强度不够，应选更大的型号"));
     b.derived(QStringLiteral("螺栓光杆与孔壁的挤压应力"), "σp", "Fs/(ds·hmin)",
               n(s.workingLoad) + " / (" + r.shankDiameter + " × " + r.minimumHeight + ")",
               shown(s.bearingStress), "MPa");
-    b.check(QStringLiteral("螺栓的抗挤压能力"), "σp", "≤", "[σp]", s.bearing, shown(s.bearingStress),
-            n(s.allowableBearing), QStringLiteral("抗挤压能力不够，应选更大的型号"));
+    b.check(QStringLiteral("螺栓的抗挤压能力"), "σp", "≤", "[σp]", s.bearing,
+            shown(s.bearingStress), n(s.allowableBearing),
+            QStringLiteral("抗挤压能力不够，应选更大的型号"));
 }
 
 void looseBolt(Builder &b, const design::LooseRecord &l, const design::LooseSolution &s)

@@ -65,10 +65,8 @@ const std::vector<WorkingCondition> &workingConditions()
 const std::vector<Gasket> &gaskets()
 {
     static const std::vector<Gasket> materials = {
-            {QStringLiteral("不用垫片"), nullptr},
-            {QStringLiteral("金属垫片"), nullptr},
-            {QStringLiteral("皮革垫片"), "0.7"},
-            {QStringLiteral("铜皮石棉垫片"), "0.8"},
+            {QStringLiteral("不用垫片"), nullptr}, {QStringLiteral("金属垫片"), nullptr},
+            {QStringLiteral("皮革垫片"), "0.7"},   {QStringLiteral("铜皮石棉垫片"), "0.8"},
             {QStringLiteral("橡胶垫片"), "0.9"},
     };
     return materials;

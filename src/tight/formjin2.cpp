@@ -9,11 +9,11 @@
 #include "group/formjin1.h"
 #include "input/calc_support.h"
 #include "input/fields.h"
-#include "tables/choices.h"
 #include "input/num_filter.h"
 #include "input/numeric_text.h"
 #include "input/range_hint.h"
 #include "report/report_writer.h"
+#include "tables/choices.h"
 #include "tight/tight_calc.h"
 
 #include <QCheckBox>

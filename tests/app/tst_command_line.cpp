@@ -4,16 +4,16 @@
 #include "design/snapshot.h"
 #include "group/formjin1.h"
 #include "loose/formsong.h"
-#include "tight/formjin2.h"
 #include "report/report_lines.h"
 #include "support/roads.h"
 #include "support/screen_fixture.h"
+#include "tight/formjin2.h"
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,7 +107,9 @@ void TestCommandLine::usageErrors()
 QString TestCommandLine::saveLooseDesign(QByteArray *report)
 {
     roads::looseBolt();
-    *report = report::encodeGbk(design::reportLines(design::record(design::take()), design::BoltDesign::Loose)).bytes;
+    *report = report::encodeGbk(design::reportLines(design::record(design::take()),
+                                                    design::BoltDesign::Loose))
+                      .bytes;
     const QString path = dir.filePath("loose.bolt");
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
@@ -201,7 +203,8 @@ void TestCommandLine::sheetSaysWhatIsNotTrue()
                           + jin2.textxj->text() + "，按当前输入为 17.8292666092914\n"),
              qPrintable(err));
     QVERIFY(err.contains("boltdesign: 未完成：所选螺栓的尺寸（缺少 d1(所选)）\n"));
-    QVERIFY2(err.contains("boltdesign: 未完成：结合面受压边不被压坏（缺少 A、W、[σp]）\n"), qPrintable(err));
+    QVERIFY2(err.contains("boltdesign: 未完成：结合面受压边不被压坏（缺少 A、W、[σp]）\n"),
+             qPrintable(err));
 }
 
 // Saved on the start screen with the tight-bolt screen loaded: the report is that screen's.
@@ -216,8 +219,9 @@ void TestCommandLine::reportFromTheStartScreen()
     QCOMPARE(result.exitCode, 0);
     QFile written(out);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(), report::encodeGbk(design::reportLines(design::record(design::take()),
-                                                              design::BoltDesign::Tight))
+    QCOMPARE(written.readAll(),
+             report::encodeGbk(
+                     design::reportLines(design::record(design::take()), design::BoltDesign::Tight))
                      .bytes);
 }
 

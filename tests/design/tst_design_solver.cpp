@@ -102,9 +102,9 @@ private:
     double number()
     {
         const qsizetype start = at;
-        while (at < s.size() && (s[at].isDigit() || s[at] == u'.' || s[at] == u'E'
-                                 || ((s[at] == u'+' || s[at] == u'-') && at > start
-                                     && s[at - 1] == u'E')))
+        while (at < s.size()
+               && (s[at].isDigit() || s[at] == u'.' || s[at] == u'E'
+                   || ((s[at] == u'+' || s[at] == u'-') && at > start && s[at - 1] == u'E')))
             ++at;
         failed = failed || at == start;
         return numeric::read(QStringView(s).mid(start, at - start));
@@ -287,18 +287,22 @@ void TestDesignSolver::roads_data()
             << false << Change([](design::Record &r) { r.group.totalTension = "1000"; })
             << QStringList({"Textfo"}) << QStringList() << QStringList({"= 27088.2352941176"});
     // The screen reads an empty field as 0 and still writes Fo; the sheet does not.
-    QTest::newRow("preload taken emptied") << false << Change([](design::Record &r) {
-        r.group.preloadTaken.clear();
-        r.group.totalTension = "1088.23529411765";
-    }) << QStringList({"Textfo", "textxj"}) << QStringList()
-                                           << QStringList({"Fo = F′取 + Kc·F =  = 未完成：缺少 F′取"});
-    QTest::newRow("face too small to bear") << false << Change([](design::Record &r) {
-        r.tight->length = "40";
-        r.tight->width = "5";
-        r.tight->allowableBearing = "380";
-    }) << QStringList({"Textmlw", "Textmianji"})
-                                            << QStringList({"结合面受压边不被压坏", "结合面受拉边不开缝"})
-                                            << QStringList({"σp,max ≤ [σp]", "> 380"});
+    QTest::newRow("preload taken emptied")
+            << false << Change([](design::Record &r) {
+                   r.group.preloadTaken.clear();
+                   r.group.totalTension = "1088.23529411765";
+               })
+            << QStringList({"Textfo", "textxj"}) << QStringList()
+            << QStringList({"Fo = F′取 + Kc·F =  = 未完成：缺少 F′取"});
+    QTest::newRow("face too small to bear")
+            << false << Change([](design::Record &r) {
+                   r.tight->length = "40";
+                   r.tight->width = "5";
+                   r.tight->allowableBearing = "380";
+               })
+            << QStringList({"Textmlw", "Textmianji"})
+            << QStringList({"结合面受压边不被压坏", "结合面受拉边不开缝"})
+            << QStringList({"σp,max ≤ [σp]", "> 380"});
     QTest::newRow("[σp] outside its range")
             << false << Change([](design::Record &r) { r.tight->allowableBearing = "500"; })
             << QStringList() << QStringList() << QStringList({"超出了所给的范围"});
@@ -358,8 +362,8 @@ void TestDesignSolver::roads()
             const std::optional<double> computed = Arithmetic(line.numbers).value();
             QVERIFY2(computed, qPrintable("unreadable: " + line.numbers));
             QVERIFY2(near(*computed, result),
-                     qPrintable(line.symbol + ": " + line.numbers + " = " + numeric::write(*computed)
-                                + ", not " + result));
+                     qPrintable(line.symbol + ": " + line.numbers + " = "
+                                + numeric::write(*computed) + ", not " + result));
         }
         if (line.kind != sheet::Line::Kind::Check)
             continue;
@@ -373,7 +377,8 @@ void TestDesignSolver::roads()
             const QStringList sides = line.numbers.split(" " + sign + " ");
             if (sides.size() != 2)
                 continue;
-            const double left = *Arithmetic(sides[0]).value(), right = *Arithmetic(sides[1]).value();
+            const double left = *Arithmetic(sides[0]).value(),
+                         right = *Arithmetic(sides[1]).value();
             const bool holds = sign == "≥" ? left >= right
                     : sign == "≤"          ? left <= right
                     : sign == ">"          ? left > right

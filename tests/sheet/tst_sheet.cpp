@@ -245,13 +245,15 @@ void TestSheet::failedChecksStayOnTheSheet_data()
         ui::type(jin2.Textyyjy, "0.1");
         ui::click(jin2.Command3);
         QVERIFY(jin2.Textyyjy->text().isEmpty());
-    }) << "结合面受压边不被压坏" << "未完成：缺少 [σp]";
+    }) << "结合面受压边不被压坏"
+                                      << "未完成：缺少 [σp]";
     // The screen asks for a larger F″ (cancelled here) and goes back for a new F′.
     QTest::newRow("separating side") << Road([](ScreenFixture &f) {
         tightRoad("40");
         f.dialogs.inputAnswers.enqueue(std::nullopt);
         ui::click(screens::formjin2().Command4);
-    }) << "结合面受拉边不开缝" << "未完成：缺少 F″";
+    }) << "结合面受拉边不开缝"
+                                     << "未完成：缺少 F″";
     // The screen empties d1 for a larger size.
     QTest::newRow("fatigue") << Road([](ScreenFixture &) {
         tightRoad("400");
@@ -259,28 +261,34 @@ void TestSheet::failedChecksStayOnTheSheet_data()
         ui::type(jin2.Textaqxs, "100");
         ui::click(jin2.Command5);
         QVERIFY(jin2.Textxj1->text().isEmpty());
-    }) << "疲劳强度" << "未完成：缺少 d1(所选)";
+    }) << "疲劳强度"
+                             << "未完成：缺少 d1(所选)";
     QTest::newRow("size") << Road([](ScreenFixture &) {
         tightRoad("400");
         ui::type(screens::formjin2().Textxj1, "9");
-    }) << "所选螺栓的尺寸" << "不满足：所选螺栓太小，应选更大的型号";
-    QTest::newRow("preload taken") << Road([](ScreenFixture &) {
-        tightRoad("400");
-        ui::click(screens::formjin2().Command1);
-        ui::type(screens::formjin1().Textfp1, "10000");
-    }) << "取用的预紧力不小于所需的预紧力"
-                                   << "不满足：预紧力不足，结合面的摩擦力承受不了横向载荷，应增大F′取";
+    }) << "所选螺栓的尺寸"
+                          << "不满足：所选螺栓太小，应选更大的型号";
+    QTest::newRow("preload taken")
+            << Road([](ScreenFixture &) {
+                   tightRoad("400");
+                   ui::click(screens::formjin2().Command1);
+                   ui::type(screens::formjin1().Textfp1, "10000");
+               })
+            << "取用的预紧力不小于所需的预紧力"
+            << "不满足：预紧力不足，结合面的摩擦力承受不了横向载荷，应增大F′取";
     QTest::newRow("bearing") << Road([](ScreenFixture &) {
         roads::reamedHoleBolt();
         Formjian &jian = screens::formjian();
         ui::type(jian.Texthmin, "0.1");
         ui::click(jian.Command5);
         QCOMPARE(jian.Label25->text(), "螺栓的抗挤压能力不符合要求,重新选型号");
-    }) << "螺栓的抗挤压能力" << "不满足：抗挤压能力不够，应选更大的型号";
+    }) << "螺栓的抗挤压能力"
+                             << "不满足：抗挤压能力不够，应选更大的型号";
     QTest::newRow("shear") << Road([](ScreenFixture &) {
         roads::reamedHoleBolt();
         ui::type(screens::formjian().Textfs, "2000000");
-    }) << "螺栓的抗剪强度" << "不满足：抗剪强度不够，应选更大的型号";
+    }) << "螺栓的抗剪强度"
+                           << "不满足：抗剪强度不够，应选更大的型号";
 }
 
 // After the screen's own action on a failed check, the check is still on the sheet, failed or
@@ -322,7 +330,8 @@ void TestSheet::staleFieldsAreListed()
     document.setHtml(QString::fromUtf8(file.readAll()));
     const QString text = folded(document.toPlainText());
     QVERIFY(text.contains(folded("屏幕上未按当前输入重新计算的结果")));
-    QVERIFY2(text.contains(folded("螺栓小径的最小值 d1" + oldD1 + "17.8292666092914")), qPrintable(text));
+    QVERIFY2(text.contains(folded("螺栓小径的最小值 d1" + oldD1 + "17.8292666092914")),
+             qPrintable(text));
     QVERIFY(text.contains(folded("23.752 ≥ 17.8292666092914")));
     QVERIFY(!text.contains(folded("≥ " + oldD1)));
 }
