@@ -1,9 +1,12 @@
 // Fuzz target for the design-file reader: any bytes are read without a crash, either refused
-// with a reason or accepted as a state that writes and reads back the same.
+// with a reason or accepted as a state that writes and reads back the same, and whose
+// calculation sheet is computed without a crash.
 //   cmake --build build/fuzz --target fuzz_design
 //   build/fuzz/fuzz/fuzz_design fuzz/design-corpus -max_total_time=3600
 
 #include "design/design_file.h"
+#include "design/design_record.h"
+#include "sheet/sheet_builder.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::variant<design::State, QString> again = design::read(written);
     if (!std::holds_alternative<design::State>(again)
         || design::write(std::get<design::State>(again)) != written)
+        std::abort();
+    const sheet::Sheet sheet = sheet::build(design::record(std::get<design::State>(read)));
+    if (sheet::toHtml(sheet.document, {}).isEmpty())
         std::abort();
     return 0;
 }

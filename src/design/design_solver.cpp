@@ -7,6 +7,7 @@
 #include "tables/choices.h"
 #include "tight/tight_calc.h"
 
+#include <cmath>
 #include <functional>
 #include <variant>
 
@@ -86,7 +87,8 @@ Result result(const char *field, const char *symbol, const QString &shown, const
     r.symbol = QString::fromUtf8(symbol);
     r.shown = shown;
     r.missing = lacks.list;
-    if (r.missing.isEmpty())
+    // As on the screens, a value beyond the double range is no result.
+    if (r.missing.isEmpty() && value && std::isfinite(*value))
         r.value = value;
     if (r.value)
         r.text = maxDecimals ? numeric::writeFormatted(*r.value, maxDecimals)

@@ -7,6 +7,8 @@
 
 #include <QDate>
 
+#include <cmath>
+
 namespace sheet {
 
 namespace {
@@ -18,14 +20,15 @@ using design::Status;
 
 const QString kPi = QStringLiteral("3.1415926");
 
+// A value the sheet derives, as the screens would write it; nothing beyond the double range.
 QString shown(const std::optional<double> &value)
 {
-    return value ? numeric::write(*value) : QString();
+    return value && std::isfinite(*value) ? numeric::write(*value) : QString();
 }
 
 QString shownSingle(const std::optional<float> &value)
 {
-    return value ? numeric::writeSingle(*value) : QString();
+    return value && std::isfinite(*value) ? numeric::writeSingle(*value) : QString();
 }
 
 // A result as the next steps take it: the user's choice, else what the inputs give.
@@ -349,6 +352,10 @@ void tightBolt(Builder &b, Sheet &sheet, const design::GroupRecord &g,
     const QString ps = shownSingle(s.pressure);
     b.derived(QStringLiteral("残余预紧力在结合面上产生的挤压应力"), "p", "Z·F″/A",
               g.boltCount + " × " + n(gs.residual()) + " / " + s.area.text, ps, "MPa");
+    if (s.pressure)
+        b.text(QStringLiteral(
+                "结合面的挤压应力按全部螺栓的残余预紧力F″计算（单精度）；按预紧力F′取计算时，"
+                "受压边的应力更大，受拉边更不易开缝。"));
     b.derived(QStringLiteral("结合面受压边的最大挤压应力"), "σp,max", "M/W + p",
               gs.moment.text + " / " + s.modulus.text + " + " + ps, shown(s.maximumStress), "MPa");
     b.check(QStringLiteral("结合面受压边不被压坏"), "σp,max", "≤", "[σp]", s.compressedEdge,

@@ -294,6 +294,15 @@ void TestDesignSolver::roads_data()
                })
             << QStringList({"Textfo", "textxj"}) << QStringList()
             << QStringList({"Fo = F′取 + Kc·F =  = 未完成：缺少 F′取"});
+    QTest::newRow("beyond the double range")
+            << false << Change([](design::Record &r) {
+                   r.group.lateralForce = "1E+300";
+                   r.group.lateralDistance = "1E+300";
+               })
+            << QStringList({"Textt", "Textfpp", "Textfp", "Textmv", "Textzhuanju", "Textgzf",
+                            "Textfo", "textxj"})
+            << QStringList({"受载后螺栓处仍保持预紧", "所选螺栓的尺寸", "所选螺栓的拉伸强度"})
+            << QStringList({"代入的数值算不出结果"});
     QTest::newRow("face too small to bear")
             << false << Change([](design::Record &r) {
                    r.tight->length = "40";
@@ -359,6 +368,8 @@ void TestDesignSolver::roads()
             QString result = line.result;
             if (const qsizetype at = result.indexOf("按公式为 "); at >= 0)
                 result = result.mid(at + 5).chopped(1);
+            if (result.startsWith("代入的数值算不出结果"))
+                continue;
             const std::optional<double> computed = Arithmetic(line.numbers).value();
             QVERIFY2(computed, qPrintable("unreadable: " + line.numbers));
             QVERIFY2(near(*computed, result),
@@ -368,7 +379,7 @@ void TestDesignSolver::roads()
         if (line.kind != sheet::Line::Kind::Check)
             continue;
         if (line.status == sheet::Line::Status::Unfinished) {
-            QVERIFY2(line.verdict.startsWith("未完成：缺少 "), qPrintable(line.verdict));
+            QVERIFY2(line.verdict.startsWith("未完成："), qPrintable(line.verdict));
             QVERIFY(line.numbers.isEmpty());
             continue;
         }
@@ -392,7 +403,8 @@ void TestDesignSolver::roads()
         if (line.status == sheet::Line::Status::Failed)
             failedChecks << line.name;
     }
-    QCOMPARE(failedChecks, failed);
+    QVERIFY2(failedChecks == failed, qPrintable(failedChecks.join(", ")));
+    QVERIFY(!all.contains("inf", Qt::CaseInsensitive) && !all.contains("nan", Qt::CaseInsensitive));
     for (const QString &text : texts)
         QVERIFY2(all.contains(text), qPrintable(text + "\n" + all));
 }
