@@ -14,6 +14,8 @@ void QtDialogs::message(QWidget *parent, const QString &text, const QString &tit
             : icon == Icon::Exclamation                ? QMessageBox::Warning
                                                        : QMessageBox::Information;
     QMessageBox box(shown, title, text, QMessageBox::Ok, parent);
+    // A message may quote a file name or a field: shown as it is, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -161,13 +161,18 @@ QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, cons
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &rect)
 {
     auto *l = place(new QLabel(parent), name, rect, windowFont());
+    // Every text a label shows is plain: a text from a design file is never markup that could
+    // name an image to load or a table to lay out.
+    l->setTextFormat(Qt::PlainText);
     setLabelText(l, text);
     return l;
 }
 
 QLabel *wrappingLabel(QWidget *parent, const char *name, const QString &text, const QRect &rect)
 {
-    auto *l = place(new QLabel(text, parent), name, rect, windowFont());
+    auto *l = place(new QLabel(parent), name, rect, windowFont());
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;

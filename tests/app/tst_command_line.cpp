@@ -10,7 +10,10 @@
 #include "tight/formjin2.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -33,6 +36,7 @@ private slots:
     void sheetOfADesignFile();
     void sheetSaysWhatIsNotTrue();
     void reportFromTheStartScreen();
+    void markupInADesignIsText();
     void badOrUnsuitableFiles_data();
     void badOrUnsuitableFiles();
 
@@ -223,6 +227,35 @@ void TestCommandLine::reportFromTheStartScreen()
              report::encodeGbk(
                      design::reportLines(design::record(design::take()), design::BoltDesign::Tight))
                      .bytes);
+}
+
+// Labels of a design file that would be markup (an endless image, deeply nested tables) are
+// text: the report is written at once.
+void TestCommandLine::markupInADesignIsText()
+{
+    QByteArray unused;
+    saveLooseDesign(&unused);
+    QJsonObject root = QJsonDocument::fromJson(design::write(design::take())).object();
+    QJsonObject screens = root["screens"].toObject();
+    QJsonObject song = screens["Formsong"].toObject();
+    QJsonObject controls = song["controls"].toObject();
+    QString nested;
+    for (int i = 0; i < 20; ++i)
+        nested = "<table><tr><td>" + nested + "</td></tr></table>";
+    controls["Label1"] = QJsonObject {{"text", "<img src=\"/dev/zero\">" + nested}};
+    song["controls"] = controls;
+    screens["Formsong"] = song;
+    root["screens"] = screens;
+    const QString path = dir.filePath("markup.bolt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(root).toJson());
+    file.close();
+    QElapsedTimer clock;
+    clock.start();
+    const Run result = run({"--report", path, "-o", dir.filePath("markup.txt")});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(clock.elapsed() < 10000);
 }
 
 void TestCommandLine::badOrUnsuitableFiles_data()

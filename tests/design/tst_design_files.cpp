@@ -13,11 +13,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -37,6 +41,8 @@ private slots:
     void roundTrip();
     void badFilesChangeNothing_data();
     void badFilesChangeNothing();
+    void hostileTextsShownAsTheyAre_data();
+    void hostileTextsShownAsTheyAre();
     void saveWithCtrlS();
     void backgroundMenu();
 
@@ -296,6 +302,54 @@ void TestDesignFiles::badFilesChangeNothing()
     QVERIFY2(firstDifference(state(), before).isEmpty(),
              qPrintable(firstDifference(state(), before)));
     QCOMPARE(ui::visibleScreen(), &screens::formjian());
+}
+
+void TestDesignFiles::hostileTextsShownAsTheyAre_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("an image that never ends") << "<img src=\"/dev/zero\">";
+    QTest::newRow("an image that blocks") << "<img src=\"" + dir.filePath("fifo") + "\">";
+    QString nested;
+    for (int i = 0; i < 20; ++i)
+        nested = "<table><tr><td>" + nested + "</td></tr></table>";
+    QTest::newRow("tables nested 20 deep") << nested;
+    QTest::newRow("a resource") << "<img src=\":/figures/thread_table.jpg\">";
+}
+
+// A label's text from a design file is shown as plain text: nothing in it is read, loaded or
+// laid out as markup, so the file opens at once.
+void TestDesignFiles::hostileTextsShownAsTheyAre()
+{
+    QFETCH(QString, text);
+    if (!QFileInfo::exists(dir.filePath("fifo")))
+        QCOMPARE(QProcess::execute("mkfifo", {dir.filePath("fifo")}), 0);
+    screens::show(screens::formjin1());
+    shown();
+    QJsonObject root = QJsonDocument::fromJson(state()).object();
+    QJsonObject all = root["screens"].toObject();
+    QJsonObject jin1 = all["Formjin1"].toObject();
+    QJsonObject controls = jin1["controls"].toObject();
+    for (const char *name : {"Label42", "Label40"}) // one sized to its text, one wrapping
+        controls[name] = QJsonObject {{"text", text}};
+    jin1["controls"] = controls;
+    all["Formjin1"] = jin1;
+    root["screens"] = all;
+    const QString path = dir.filePath("hostile.bolt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(root).toJson());
+    file.close();
+
+    QElapsedTimer clock;
+    clock.start();
+    openWithCtrlO(path);
+    Formjin1 &jin1Screen = screens::formjin1();
+    jin1Screen.grab(); // laid out and painted
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    for (QLabel *label : {jin1Screen.Label42, jin1Screen.Label40}) {
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
 }
 
 void TestDesignFiles::saveWithCtrlS()
