@@ -6,6 +6,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QFileInfo>
+
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +26,8 @@ private slots:
     void fullDiskKeepsTheOldFile();
     void permissions_data();
     void permissions();
+    void nodesAreNoFiles();
+    void ownerAndModeKept();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -82,10 +89,14 @@ void TestFileOutput::fullDiskKeepsTheOldFile()
     }
     const std::optional<QString> failure = writeFileAtomically(report, QByteArray(300, 'y'));
     const QByteArray after = read(report);
+    // A new name says nothing of an old file, as there was none.
+    const std::optional<QString> newFailure
+            = writeFileAtomically(small + "/new.txt", QByteArray(300, 'y'));
     const QStringList left = QDir(small).entryList(QDir::Files);
     QProcess::execute("umount", {small});
     QCOMPARE(failure.value_or("(written)"),
              "磁盘已满，请腾出空间或换一个磁盘后再保存。原来的文件没有改动。");
+    QCOMPARE(newFailure.value_or("(written)"), "磁盘已满，请腾出空间或换一个磁盘后再保存。");
     QCOMPARE(after, "earlier report\r\n");
     QCOMPARE(left, QStringList({"cs.txt", "filler"})); // no temporary file left behind
 }
@@ -97,6 +108,11 @@ void TestFileOutput::permissions_data()
     QTest::addColumn<QFile::Permissions>("file");
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QByteArray>("content");
+    // The old file's bytes, the new ones, and the largest file the writer may make (0: any).
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<int>("limit");
+    const QByteArray earlier("earlier\r\n"), fresh("new\r\n");
     const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
             | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     const QFile::Permissions closed
@@ -106,13 +122,24 @@ void TestFileOutput::permissions_data()
     const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadOther;
     QTest::newRow("read-only file")
             << all << true << readOnly << "文件是只读的，请换一个文件名，或先取消它的只读属性。"
-            << QByteArray("earlier\r\n");
+            << earlier << earlier << fresh << 0;
     QTest::newRow("closed folder")
             << closed << false << writable << "没有在这个文件夹中写文件的权限，请换一个位置保存。"
-            << QByteArray("(missing)");
+            << QByteArray("(missing)") << earlier << fresh << 0;
     // No temporary file can go beside it: the writable file is replaced in place.
     QTest::newRow("writable file in a closed folder")
-            << closed << true << writable << "" << QByteArray("new\r\n");
+            << closed << true << writable << "" << fresh << earlier << fresh << 0;
+    // In place, the new bytes do not go in whole: the old ones are written back.
+    const QString inPlace = "这个文件夹不能放临时文件，文件只能在原处改写，但没有写完。"
+                            "文件超过了这个磁盘或系统允许的大小。";
+    QTest::newRow("in place, the new bytes do not fit")
+            << closed << true << writable << inPlace + "原来的文件已恢复原样。" << earlier
+            << earlier << QByteArray(8192, 'n') << 4096;
+    // Nor do the old ones: the user is told the file is damaged, and which.
+    QTest::newRow("in place, nor do the old ones")
+            << closed << true << writable
+            << inPlace + "原来的文件 <target> 已损坏，请用备份恢复。"
+            << QByteArray(6000, 'o') << QByteArray(6000, 'o') << QByteArray(8192, 'n') << 4096;
 }
 
 // Run as an ordinary user: root may write anywhere. The write happens in a child process,
@@ -124,6 +151,9 @@ void TestFileOutput::permissions()
     QFETCH(QFile::Permissions, file);
     QFETCH(QString, failure);
     QFETCH(QByteArray, content);
+    QFETCH(QByteArray, old);
+    QFETCH(QByteArray, written);
+    QFETCH(int, limit);
     const QString box = path("box");
     const QString target = box + "/cs.txt";
     QVERIFY(QDir().mkpath(box));
@@ -131,7 +161,7 @@ void TestFileOutput::permissions()
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                           | QFile::ReadOther | QFile::ExeOther));
     if (exists) {
-        put(target, "earlier\r\n");
+        put(target, old);
         QVERIFY(QFile::setPermissions(target, file));
     }
     QVERIFY(QFile::setPermissions(box, folder));
@@ -143,7 +173,14 @@ void TestFileOutput::permissions()
         ::close(pipeEnds[0]);
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             _exit(3);
-        const QByteArray said = writeFileAtomically(target, "new\r\n").value_or("").toUtf8();
+        if (limit > 0) {
+            // A write past the limit fails with EFBIG, as on a disk that fills up.
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit fileSize {rlim_t(limit), rlim_t(limit)};
+            if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
+                _exit(5);
+        }
+        const QByteArray said = writeFileAtomically(target, written).value_or("").toUtf8();
         const bool sent = ::write(pipeEnds[1], said.data(), size_t(said.size())) == said.size();
         _exit(sent ? 0 : 4);
     }
@@ -157,8 +194,40 @@ void TestFileOutput::permissions()
     waitpid(child, &status, 0);
     QFile::setPermissions(box, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    QCOMPARE(QString::fromUtf8(said), failure);
+    failure.replace("<target>", target);
+    QVERIFY2(QString::fromUtf8(said) == failure, qPrintable(QString::fromUtf8(said)));
     QCOMPARE(read(target), content);
+}
+
+// A device or a pipe is not replaced by a file, nor written into.
+void TestFileOutput::nodesAreNoFiles()
+{
+    const QString fifo = path("fifo");
+    QCOMPARE(QProcess::execute("mkfifo", {fifo}), 0);
+    const QString refusal = "这个名字不是一个普通文件（而是设备、管道或套接字），请换一个文件名。";
+    QCOMPARE(writeFileAtomically(fifo, "x").value_or("(written)"), refusal);
+    QCOMPARE(writeFileAtomically("/dev/null", "x").value_or("(written)"), refusal);
+    QCOMPARE(writeFileAtomically("/dev/stdout", "x").value_or("(written)"), refusal);
+    QVERIFY(!QFileInfo("/dev/null").isFile());
+    QVERIFY(!QFileInfo(fifo).isFile());
+}
+
+// A replaced file keeps its mode and, where the writer may give it, its owner.
+void TestFileOutput::ownerAndModeKept()
+{
+    const QString file = path("cs.txt");
+    put(file, "earlier\r\n");
+    const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(file, mode));
+    const bool root = geteuid() == 0;
+    if (root)
+        QCOMPARE(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
+    QVERIFY(!writeFileAtomically(file, "new\r\n"));
+    QCOMPARE(read(file), "new\r\n");
+    const QFileInfo after(file);
+    QCOMPARE(after.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), mode);
+    if (root)
+        QCOMPARE(after.ownerId(), 65534u);
 }
 
 QTEST_APPLESS_MAIN(TestFileOutput)
