@@ -45,8 +45,10 @@ Request parse(const QStringList &arguments)
             QStringLiteral("report"),
             QStringLiteral("不打开窗口，把设计文件中螺栓设计界面的主要参数写成报告（GBK 文本）。"),
             QStringLiteral("设计文件"));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("报告写入的文件。"), QStringLiteral("文件"));
+    const QCommandLineOption output(
+            {QStringLiteral("o"), QStringLiteral("output")},
+            QStringLiteral("报告或计算书写入的文件；报告的 - 表示标准输出。"),
+            QStringLiteral("文件"));
     const QCommandLineOption sheet(
             QStringLiteral("sheet"),
             QStringLiteral(
@@ -66,7 +68,7 @@ Request parse(const QStringList &arguments)
         say(stderr, QStringLiteral("boltdesign: %1\n").arg(parser.errorText()));
         return request;
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         // Parsed before the application exists, which would otherwise name the program.
         say(stdout,
             parser.helpText().replace(QLatin1String("<executable_name>"),
@@ -101,6 +103,15 @@ Request parse(const QStringList &arguments)
             say(stderr,
                 QStringLiteral("boltdesign: --sheet 的输出文件名必须以 .pdf 或 .html 结尾，"
                                "由它决定计算书的格式。\n"));
+            request.mode = Mode::Done;
+            request.exitCode = 2;
+            return request;
+        }
+        // Written over its own input, a design would be lost.
+        if (request.output != QLatin1String("-") && sameFile(request.design, request.output)) {
+            say(stderr,
+                QStringLiteral("boltdesign: 输出文件 %1 就是设计文件本身，请换一个文件名。\n")
+                        .arg(request.output));
             request.mode = Mode::Done;
             request.exitCode = 2;
             return request;
@@ -157,6 +168,14 @@ int write(const Request &request)
     if (encoded.unencodableLine > 0)
         return refuse(QStringLiteral("报告第%1行含有GBK编码无法保存的字符，文件没有保存。")
                               .arg(encoded.unencodableLine));
+    if (request.output == QLatin1String("-")) {
+        // Standard output, as command-line tools do: the report's bytes as they are.
+        const bool written
+                = std::fwrite(encoded.bytes.constData(), 1, size_t(encoded.bytes.size()), stdout)
+                        == size_t(encoded.bytes.size())
+                && std::fflush(stdout) == 0;
+        return written ? 0 : refuse(QStringLiteral("报告不能写到标准输出。"));
+    }
     if (const std::optional<QString> failure = writeFileAtomically(request.output, encoded.bytes))
         return refuse(cannotSaveMessage(request.output, *failure));
     return 0;

@@ -19,9 +19,9 @@ int main(int argc, char *argv[])
     if (request.mode == commandline::Mode::Done)
         return request.exitCode;
 
-    // The modes without a window need no display.
+    // The modes without a window need no display, whatever platform the environment names.
     const bool headless = request.mode != commandline::Mode::Program;
-    if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (headless)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     SingleCopyGuard::ensureRuntimeFolder();
     QApplication app(argc, argv);

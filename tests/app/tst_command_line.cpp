@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -37,6 +38,7 @@ private slots:
     void sheetSaysWhatIsNotTrue();
     void reportFromTheStartScreen();
     void markupInADesignIsText();
+    void outputsCheckedFirst();
     void badOrUnsuitableFiles_data();
     void badOrUnsuitableFiles();
 
@@ -46,18 +48,22 @@ private:
         int exitCode;
         QByteArray out, err;
     };
-    Run run(const QStringList &arguments, const QString &runtime = {});
+    Run run(const QStringList &arguments, const QString &runtime = {},
+            const QString &platform = {});
     QString saveDesign(const QString &name);
     QString saveLooseDesign(QByteArray *report);
     QTemporaryDir dir;
 };
 
 // The program with no display at all: no platform chosen, no X or Wayland server named.
-TestCommandLine::Run TestCommandLine::run(const QStringList &arguments, const QString &runtime)
+TestCommandLine::Run TestCommandLine::run(const QStringList &arguments, const QString &runtime,
+                                          const QString &platform)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(name);
+    if (!platform.isEmpty())
+        env.insert("QT_QPA_PLATFORM", platform);
     if (!runtime.isEmpty())
         env.insert("XDG_RUNTIME_DIR", runtime);
     QProcess process;
@@ -71,10 +77,13 @@ TestCommandLine::Run TestCommandLine::run(const QStringList &arguments, const QS
 
 void TestCommandLine::helpAndVersion()
 {
-    const Run help = run({"--help"});
-    QCOMPARE(help.exitCode, 0);
-    QVERIFY2(help.out.startsWith("Usage: boltdesign [options] [设计文件]"), help.out.constData());
-    QVERIFY(help.out.contains("--report <设计文件>"));
+    for (const char *option : {"--help", "--help-all"}) {
+        const Run help = run({option});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY2(help.out.startsWith("Usage: boltdesign [options] [设计文件]"),
+                 help.out.constData());
+        QVERIFY(help.out.contains("--report <设计文件>"));
+    }
     const Run version = run({"--version"});
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.out, "boltdesign " BOLTDESIGN_VERSION "\n");
@@ -256,6 +265,43 @@ void TestCommandLine::markupInADesignIsText()
     const Run result = run({"--report", path, "-o", dir.filePath("markup.txt")});
     QCOMPARE(result.exitCode, 0);
     QVERIFY(clock.elapsed() < 10000);
+}
+
+// Where the output goes is checked before anything is written: not over the design itself,
+// not into a pipe or a device; "-" is standard output. A platform that needs a display is not
+// asked for.
+void TestCommandLine::outputsCheckedFirst()
+{
+    QByteArray report;
+    const QString design = saveLooseDesign(&report);
+    QFile file(design);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    QVERIFY(QFile::link(design, dir.filePath("link.bolt")));
+    QCOMPARE(QProcess::execute("ln", {design, dir.filePath("hard.bolt")}), 0);
+    for (const QString &same : {design, dir.filePath("link.bolt"), dir.filePath("hard.bolt"),
+                                dir.path() + "/./loose.bolt"}) {
+        const Run result = run({"--report", design, "-o", same});
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY2(QString::fromUtf8(result.err).contains("就是设计文件本身"),
+                 result.err.constData());
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+    file.close();
+
+    const QString fifo = dir.filePath("fifo");
+    QCOMPARE(QProcess::execute("mkfifo", {fifo}), 0);
+    const Run toFifo = run({"--report", design, "-o", fifo});
+    QCOMPARE(toFifo.exitCode, 1);
+    QVERIFY(QString::fromUtf8(toFifo.err).contains("不是一个普通文件"));
+    QVERIFY(!QFileInfo(fifo).isFile());
+
+    const Run toStdout = run({"--report", design, "-o", "-"}, {}, "xcb");
+    QCOMPARE(toStdout.exitCode, 0);
+    QCOMPARE(toStdout.out, report);
+    QVERIFY2(toStdout.err.isEmpty(), toStdout.err.constData());
 }
 
 void TestCommandLine::badOrUnsuitableFiles_data()
