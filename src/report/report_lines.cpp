@@ -76,12 +76,24 @@ QString residualPreloadText(const QString &exact, const QString &rough)
     return numeric::writeSingle(float(numeric::read(exact.isEmpty() ? rough : exact)));
 }
 
+// A line of the report stays one line: a line break, a NUL or another control character that
+// a field holds (pasted, or from a file) is written as a space, so that no field adds a line.
+QString oneLine(QString line)
+{
+    for (QChar &c : line) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
+    return line;
+}
+
 Encoded encodeGbk(const QStringList &lines)
 {
     Encoded encoded;
     for (int i = 0; i < lines.size(); ++i) {
         QStringEncoder gbk("GBK", QStringConverter::Flag::Stateless);
-        const QByteArray line = gbk.encode(lines.at(i) + "\r\n");
+        const QByteArray line = gbk.encode(oneLine(lines.at(i)) + "\r\n");
         if (!gbk.isValid() || gbk.hasError())
             return {QByteArray(), i + 1};
         encoded.bytes += line;

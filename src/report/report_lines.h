@@ -50,7 +50,8 @@ QString materialText(const Material &material);
 QString residualPreloadText(const QString &exact, const QString &rough);
 
 // The lines in GBK, each ended by CR LF, or the number (from 1) of the first line that GBK
-// cannot represent; nothing is ever replaced by "?".
+// cannot represent; nothing is ever replaced by "?". A control character inside a line (CR,
+// LF, NUL and the like) is written as a space: a line never becomes two.
 struct Encoded
 {
     QByteArray bytes;

@@ -16,6 +16,7 @@ private slots:
     void residualPreload_data();
     void residualPreload();
     void unencodableLineIsNamed();
+    void noFieldForgesALine();
 };
 
 // The material check boxes with their captions.
@@ -146,6 +147,18 @@ void TestReportLines::unencodableLineIsNamed()
     QVERIFY(encoded.bytes.isEmpty());
     // The full-width tilde and Greek letters are GBK.
     QCOMPARE(report::encodeGbk({"(1～2)σ"}).unencodableLine, 0);
+}
+
+// A pasted field with line breaks and a NUL stays on its own line of the report.
+void TestReportLines::noFieldForgesALine()
+{
+    report::LooseBolt bolt = looseExample();
+    bolt.propertyClass = QString("8.8\r\n伪造的一行：螺栓个数为999\r\n") + QChar(0) + "x";
+    const QByteArray bytes = report::encodeGbk(report::lines(bolt)).bytes;
+    const QStringList lines = gbkLines(bytes);
+    QCOMPARE(lines.size(), report::lines(looseExample()).size());
+    QCOMPARE(lines.at(5), "螺栓性能等级为8.8  伪造的一行：螺栓个数为999   x");
+    QVERIFY(!bytes.contains('\0'));
 }
 
 QTEST_APPLESS_MAIN(TestReportLines)
