@@ -20,17 +20,23 @@ QChar halfWidth(QChar c)
     return c;
 }
 
-// The characters of a text as the filter lets them through one by one, each judged against
-// the field's text with the ones before it already typed.
-QString filtered(QString text, const QString &typed)
+// The characters of a text as the filter lets them through when they are typed one by one:
+// each judged against the field's text as the ones before it left it. The first one taken
+// replaces the selection, as a typed key does.
+QString filtered(const QLineEdit *field, const QString &typed)
 {
+    QString text = field->text();
+    qsizetype cursor = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+    qsizetype selected = field->hasSelectedText() ? field->selectedText().size() : 0;
     QString taken;
     for (QChar c : typed) {
         c = halfWidth(c);
-        if (numFilter(text, qint16(c.unicode())) == FieldState::Editable) {
-            text += c;
-            taken += c;
-        }
+        if (numFilter(text, qint16(c.unicode())) != FieldState::Editable)
+            continue;
+        text.replace(cursor, selected, c);
+        selected = 0;
+        ++cursor;
+        taken += c;
     }
     return taken;
 }
@@ -54,10 +60,12 @@ protected:
             auto *key = static_cast<QKeyEvent *>(event);
             const QString text = key->text();
             if (text.size() == 1 && halfWidth(text.at(0)) != text.at(0)) {
-                // A full-width digit or point goes in as its half-width twin.
-                const QString taken = filtered(m_field->text(), text);
-                m_field->setReadOnly(false);
-                m_field->insert(taken);
+                // A full-width digit or point goes in as its half-width twin, judged as that
+                // key: refused, it leaves the field read-only as the key would.
+                const QChar twin = halfWidth(text.at(0));
+                NumFilter(m_field, qint16(twin.unicode()));
+                if (!m_field->isReadOnly())
+                    m_field->insert(QString(twin));
                 return true;
             }
             if (auto code = characterCode(*key))
@@ -66,7 +74,7 @@ protected:
             // A commit is typed character by character: only what the filter takes goes in.
             auto *input = static_cast<QInputMethodEvent *>(event);
             if (!input->commitString().isEmpty()) {
-                input->setCommitString(filtered(m_field->text(), input->commitString()),
+                input->setCommitString(filtered(m_field, input->commitString()),
                                        input->replacementStart(), input->replacementLength());
                 m_field->setReadOnly(false);
             }

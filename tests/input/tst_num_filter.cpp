@@ -253,35 +253,46 @@ void TestNumFilter::fullWidthKeys()
         QApplication::sendEvent(field.get(), &key);
     }
     QCOMPARE(field->text(), "12.5");
+    // The second point refused leaves the field read-only, as a refused "." does.
+    QVERIFY(field->isReadOnly());
+    QTest::keyClick(field.get(), Qt::Key_1);
+    QVERIFY(!field->isReadOnly());
+    QTest::keyClick(field.get(), Qt::Key_Period);
+    QVERIFY(field->isReadOnly());
 }
 
 void TestNumFilter::inputMethodCommits_data()
 {
     QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("selected"); // the text before selected, as a commit replaces it
     QTest::addColumn<QString>("commit");
     QTest::addColumn<QString>("text");
-    QTest::newRow("a number with text around it") << ""
-                                                  << "1.2.3e5五"
+    QTest::newRow("a number with text around it") << "" << false << "1.2.3e5五"
                                                   << "1.235";
-    QTest::newRow("full-width, as a Chinese input method commits") << ""
-                                                                   << "３。５"
+    QTest::newRow("full-width, as a Chinese input method commits") << "" << false << "３。５"
                                                                    << "3.5";
-    QTest::newRow("a point where one stands") << "2."
-                                              << "。5"
+    QTest::newRow("a point where one stands") << "2." << false << "。5"
                                               << "2.5";
-    QTest::newRow("nothing to take") << "7"
-                                     << "五"
+    QTest::newRow("nothing to take") << "7" << false << "五"
                                      << "7";
+    // Over a selection the commit replaces it: its point is judged against what stays.
+    QTest::newRow("over a selected number") << "1.5" << true << "2.5"
+                                            << "2.5";
+    QTest::newRow("full-width over a selected number") << "1.5" << true << "２。５"
+                                                       << "2.5";
 }
 
 // A commit of an input method goes in as its characters typed one by one through the filter.
 void TestNumFilter::inputMethodCommits()
 {
     QFETCH(QString, before);
+    QFETCH(bool, selected);
     QFETCH(QString, commit);
     QFETCH(QString, text);
     QTest::keyClicks(field.get(), before);
     QTest::keyClick(field.get(), Qt::Key_A); // refused: read-only until the next character
+    if (selected)
+        field->selectAll();
     QInputMethodEvent preedit("wu", {});
     QApplication::sendEvent(field.get(), &preedit);
     QInputMethodEvent event;
