@@ -291,10 +291,14 @@ void TestNumFilter::inputMethodCommits()
     QFETCH(QString, text);
     QTest::keyClicks(field.get(), before);
     QTest::keyClick(field.get(), Qt::Key_A); // refused: read-only until the next character
-    if (selected)
+    // A composition replaces a selection as it starts; a commit straight over a selection (an
+    // input method that commits a whole word at once) replaces it as it goes in.
+    if (selected) {
         field->selectAll();
-    QInputMethodEvent preedit("wu", {});
-    QApplication::sendEvent(field.get(), &preedit);
+    } else {
+        QInputMethodEvent preedit("wu", {});
+        QApplication::sendEvent(field.get(), &preedit);
+    }
     QInputMethodEvent event;
     event.setCommitString(commit);
     QApplication::sendEvent(field.get(), &event);
