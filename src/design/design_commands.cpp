@@ -65,7 +65,16 @@ void saveDesign(QWidget *screen)
             screen, QStringLiteral("螺栓设计.bolt"), designFiles(), QStringLiteral("bolt"));
     if (!path || path->isEmpty())
         return;
-    if (const std::optional<QString> failure = writeFileAtomically(*path, write(take())))
+    const QByteArray bytes = write(take());
+    // The reader's limit lies above any design; should a design ever pass it, it is not
+    // written as a file that would then be refused.
+    if (bytes.size() > kMaxFileSize) {
+        dialogs().message(screen,
+                          cannotSaveMessage(*path, QStringLiteral("设计太大（超过 32 MB）。")),
+                          kTitle, DialogService::Icon::Stop);
+        return;
+    }
+    if (const std::optional<QString> failure = writeFileAtomically(*path, bytes))
         dialogs().message(screen, cannotSaveMessage(*path, *failure), kTitle,
                           DialogService::Icon::Stop);
 }

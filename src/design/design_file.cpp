@@ -175,7 +175,7 @@ QByteArray write(const State &state)
 std::variant<State, QString> read(const QByteArray &bytes)
 {
     if (bytes.size() > kMaxFileSize)
-        return QStringLiteral("文件太大（超过 1 MB），不是螺栓设计文件。");
+        return QStringLiteral("文件太大（超过 32 MB），不是螺栓设计文件。");
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)

@@ -42,8 +42,10 @@ struct State
     QList<ScreenState> screens;
 };
 
-// What the program refuses to read: a file larger than this is no design file.
-constexpr qsizetype kMaxFileSize = qsizetype(1) << 20;
+// What the program refuses to read: a file larger than this is no design file. It lies above
+// the largest design the program can write (every field of every screen full with characters
+// JSON escapes, 32,767 distances in every series: about 18 MB).
+constexpr qsizetype kMaxFileSize = qsizetype(32) << 20;
 
 QByteArray write(const State &state);
 // The state a file holds, or the reason in Chinese why it holds none. Everything about the

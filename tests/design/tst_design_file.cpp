@@ -164,8 +164,8 @@ void TestDesignFile::badFiles_data()
     QTest::newRow("entered F″ not a flag")
             << screenEdited([](QJsonObject &jin1) { jin1["residualPreloadEntered"] = 1; })
             << "文件内容有误：Formjin1的residualPreloadEntered不是 true 或 false。";
-    QTest::newRow("over 1 MB") << QByteArray(design::kMaxFileSize + 1, ' ')
-                               << "文件太大（超过 1 MB），不是螺栓设计文件。";
+    QTest::newRow("over 32 MB") << QByteArray(design::kMaxFileSize + 1, ' ')
+                                << "文件太大（超过 32 MB），不是螺栓设计文件。";
 }
 
 void TestDesignFile::badFiles()

@@ -1,7 +1,9 @@
+#include "app/screen.h"
 #include "app/screens.h"
 #include "design/design_file.h"
 #include "design/snapshot.h"
 #include "group/formjin1.h"
+#include "input/distance_series.h"
 #include "loose/formsong.h"
 #include "shear/formjian.h"
 #include "support/roads.h"
@@ -44,6 +46,7 @@ private slots:
     void hostileTextsShownAsTheyAre_data();
     void hostileTextsShownAsTheyAre();
     void saveWithCtrlS();
+    void largestDesignReadsBack();
     void backgroundMenu();
 
 private:
@@ -350,6 +353,34 @@ void TestDesignFiles::hostileTextsShownAsTheyAre()
         QCOMPARE(label->text(), text);
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }
+}
+
+// Every screen loaded, every field full to its limit with characters JSON must escape, every
+// distance series at its largest count: what the program writes it reads.
+void TestDesignFiles::largestDesignReadsBack()
+{
+    const QString full(32767, QChar(1));
+    for (screens::Id id : {screens::Id::Formjin1, screens::Id::Formjin2, screens::Id::Formjian,
+                           screens::Id::Formsong}) {
+        auto &screen = static_cast<Screen &>(screens::load(id));
+        for (QLineEdit *field : screen.findChildren<QLineEdit *>())
+            field->setText(full);
+        for (QComboBox *list : screen.findChildren<QComboBox *>()) {
+            if (list->isEditable())
+                list->setEditText(full);
+        }
+        for (const auto &[name, series] : screen.distanceSeries()) {
+            series->count = 32767;
+            series->sum = 1e30f;
+            series->distances.assign(32767, 0.30000000000000004);
+        }
+    }
+    const QByteArray bytes = state();
+    QVERIFY2(bytes.size() <= design::kMaxFileSize, qPrintable(QString::number(bytes.size())));
+    qInfo("the largest design: %lld bytes", qlonglong(bytes.size()));
+    const auto read = design::read(bytes);
+    QVERIFY(std::holds_alternative<design::State>(read));
+    QCOMPARE(design::write(std::get<design::State>(read)), bytes);
 }
 
 void TestDesignFiles::saveWithCtrlS()
