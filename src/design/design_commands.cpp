@@ -14,6 +14,12 @@
 
 #include <variant>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+
+#include <sys/stat.h>
+#endif
+
 namespace design {
 
 namespace {
@@ -37,11 +43,31 @@ QAction *command(QWidget *screen, const QString &text, const QKeySequence &keys)
 // Why a file cannot be opened for reading, in the user's words.
 QString unreadable(const QString &path, const QFile &file)
 {
+#ifdef Q_OS_UNIX
+    // Why the name leads to no file, as the system says it.
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        switch (errno) {
+        case EACCES:
+            return QStringLiteral("没有进入文件所在文件夹的权限。");
+        case ELOOP:
+            return QStringLiteral("文件名中的链接指向自身，形成了循环。");
+        case ENAMETOOLONG:
+            return QStringLiteral("文件名太长。");
+        case ENOTDIR:
+            return QStringLiteral("路径中有一部分不是文件夹。");
+        default:
+            break;
+        }
+    }
+#endif
     const QFileInfo info(path);
     if (!info.exists())
         return QStringLiteral("文件不存在。");
     if (info.isDir())
         return QStringLiteral("这是一个文件夹，不是设计文件。");
+    if (!info.isFile())
+        return QStringLiteral("这不是一个普通文件（而是设备、管道或套接字），不是设计文件。");
     if (!info.isReadable())
         return QStringLiteral("没有读取这个文件的权限。");
     return file.errorString();

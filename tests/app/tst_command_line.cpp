@@ -312,14 +312,32 @@ void TestCommandLine::badOrUnsuitableFiles_data()
     QTest::newRow("not a design") << QByteArray("K = 1.2\n") << "不是完整的螺栓设计文件";
     // Saved on the start screen: no design screen, no report.
     QTest::newRow("no design screen") << QByteArray("start") << "中没有螺栓设计界面";
+    // Names that lead to no design file, each with its own reason.
+    QTest::newRow("a pipe") << QByteArray("fifo") << "不是一个普通文件";
+    QTest::newRow("a link to a device") << QByteArray("zero") << "不是一个普通文件";
+    QTest::newRow("a link loop") << QByteArray("loop") << "形成了循环";
+    QTest::newRow("a name too long") << QByteArray("long") << "文件名太长";
 }
 
 void TestCommandLine::badOrUnsuitableFiles()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, reason);
-    const QString design = dir.filePath("bad.bolt");
+    QString design = dir.filePath("bad.bolt");
     QFile::remove(design);
+    if (content == "fifo") {
+        QCOMPARE(QProcess::execute("mkfifo", {design}), 0);
+        content.clear();
+    } else if (content == "zero") {
+        QVERIFY(QFile::link("/dev/zero", design));
+        content.clear();
+    } else if (content == "loop") {
+        QVERIFY(QFile::link(design, design));
+        content.clear();
+    } else if (content == "long") {
+        design = dir.filePath(QString(300, u'a') + ".bolt");
+        content.clear();
+    }
     if (content == "start") {
         screens::show(screens::formjin1());
         ui::type(screens::formjin1().Textk, "1.2");
