@@ -162,11 +162,16 @@ public:
         lines.append(l);
     }
 
+    // The distances one by one and their sum, as the formulas take it. A long series is listed
+    // by its first distances and its count: the sum is what the formulas use.
     void distances(const design::Distances &series, const QString &letter, const QString &what,
                    bool squares)
     {
+        constexpr std::size_t kListed = 8;
+        const std::size_t count = series.distances.size();
+        const std::size_t listed = count > kListed ? 5 : count;
         QStringList terms;
-        for (std::size_t i = 0; i < series.distances.size(); ++i) {
+        for (std::size_t i = 0; i < listed; ++i) {
             const QString value = numeric::write(series.distances[i]);
             datum(QStringLiteral("螺栓%1%2").arg(i + 1).arg(what), letter + QString::number(i + 1),
                   value, "mm");
@@ -174,6 +179,10 @@ public:
         }
         if (terms.isEmpty())
             return;
+        if (listed < count) {
+            text(QStringLiteral("共%1个螺栓，以上只列出前%2个距离。").arg(count).arg(listed));
+            terms << QStringLiteral("…（共%1项）").arg(count);
+        }
         const QString sum = squares ? "Σ" + letter + "i²" : "Σ" + letter + "i";
         derived(squares ? QStringLiteral("距离的平方和") : QStringLiteral("距离之和"), sum,
                 squares ? letter + "1² + " + letter + "2² + …" : letter + "1 + " + letter + "2 + …",

@@ -1,5 +1,6 @@
 #include "app/screens.h"
 #include "design/design_commands.h"
+#include "design/design_record.h"
 #include "group/formjin1.h"
 #include "loose/formsong.h"
 #include "shear/formjian.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +41,7 @@ private slots:
     void failedChecksStayOnTheSheet_data();
     void failedChecksStayOnTheSheet();
     void staleFieldsAreListed();
+    void longSeriesQuickly();
     void diagramToScale();
     void exportWithCtrlP_data();
     void exportWithCtrlP();
@@ -334,6 +337,27 @@ void TestSheet::staleFieldsAreListed()
              qPrintable(text));
     QVERIFY(text.contains(folded("23.752 ≥ 17.8292666092914")));
     QVERIFY(!text.contains(folded("≥ " + oldD1)));
+}
+
+// A series of the largest count is listed by its first distances, its count and its sum: the
+// sheet is written at once, not line by line for each bolt.
+void TestSheet::longSeriesQuickly()
+{
+    design::Record record;
+    record.group.boltCount = "32767";
+    record.group.ri = {3276700.0f, std::vector<double>(32767, 100.0)};
+    record.group.li = {327670000.0f, std::vector<double>(32767, 100.0)};
+    QElapsedTimer clock;
+    clock.start();
+    const sheet::Sheet s = sheet::build(record);
+    const QByteArray pdf = sheet::render(s, sheet::Format::Pdf);
+    const QByteArray html = sheet::render(s, sheet::Format::Html);
+    qInfo("sheet of 2 × 32767 distances: %lld ms, PDF %lld bytes", qlonglong(clock.elapsed()),
+          qlonglong(pdf.size()));
+    QVERIFY(clock.elapsed() < 3000);
+    QVERIFY(s.document.lines.size() < 100);
+    QVERIFY(QString::fromUtf8(html).contains("共32767个螺栓，以上只列出前5个距离。"));
+    QVERIFY(QString::fromUtf8(html).contains("…（共32767项）"));
 }
 
 // The marks stand at heights in the ratio of their forces, on both lines.
