@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-15}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-# The program's single-copy lock goes here, and goes with it.
+# Qt's runtime folder goes here, and goes with it.
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT

@@ -40,10 +40,10 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DBOLTDESIGN_SANITIZE=ON
 
-echo "== fuzzing numeric text, the key filter, range hints, series and GBK lines, and the design-file reader (${FUZZ_SECONDS:=30} s each)"
+echo "== fuzzing numeric text, the key filter, range hints, series and GBK lines, the design-file reader, and design files restored on the screens (${FUZZ_SECONDS:=30} s each)"
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DBOLTDESIGN_FUZZ=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/fuzz -j2 --target fuzz_numeric fuzz_design
+cmake --build build/fuzz -j2 --target fuzz_numeric fuzz_design fuzz_restore
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fuzz() {
@@ -56,6 +56,7 @@ fuzz() {
 }
 fuzz fuzz_numeric fuzz/corpus
 fuzz fuzz_design fuzz/design-corpus
+QT_QPA_PLATFORM=offscreen fuzz fuzz_restore fuzz/restore-corpus
 
 echo "== Debian package: lintian, AppStream metadata, desktop entry"
 bash scripts/package.sh

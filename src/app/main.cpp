@@ -3,8 +3,6 @@
 #include "app/screens.h"
 #include "app/single_copy.h"
 #include "app/startup.h"
-#include "design/design_commands.h"
-#include "group/formjin1.h"
 
 #include <QApplication>
 
@@ -36,15 +34,11 @@ int main(int argc, char *argv[])
     }
 
     SingleCopyGuard guard;
-    if (!startProgram(guard))
+    if (!startProgram(guard, request.design))
         return 0;
-    if (!request.design.isEmpty()) {
-        if (const std::optional<QString> failure = design::openDesignFile(request.design, true))
-            dialogs().message(
-                    &screens::formjin1(),
-                    QStringLiteral("不能打开设计文件：%1\n%2").arg(request.design, *failure),
-                    QStringLiteral("螺栓设计"), DialogService::Icon::Stop);
-    }
+    QObject::connect(&guard, &SingleCopyGuard::designRequested, &guard, &openDesignOnStart);
+    if (!request.design.isEmpty())
+        openDesignOnStart(request.design);
     const int result = QApplication::exec();
     screens::unloadAll();
     return result;

@@ -1,32 +1,46 @@
 #pragma once
 
-#include <QLockFile>
+#include <QObject>
 #include <QString>
 
-// Knows whether another copy of the program is running for this user. The running copy holds
-// a lock file in a folder only the user can write; a copy that crashed leaves a lock whose
-// process is gone, and the next start takes it over.
-class SingleCopyGuard
-{
-public:
-    explicit SingleCopyGuard(const QString &lockPath = defaultLockPath());
+class QSocketNotifier;
 
-    // False only when a live copy of this program holds the lock. A lock that cannot be judged
-    // (empty, garbled, unreadable, owned by someone else, or no room for it) is taken over, or
-    // else ignored with a note on standard error: it never keeps the user out.
+// Knows whether another copy of the program is running for this user, and carries a design
+// file asked for in a second start over to it. The running copy listens on a local socket in
+// the system's abstract namespace, named by the user's id alone: no environment variable or
+// folder decides who is the same user, and the name vanishes with the process that holds it,
+// however it ends. The holder's credentials are checked, so a process of another user that
+// takes the name never keeps anyone out.
+class SingleCopyGuard : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SingleCopyGuard(const QString &name = defaultName());
+    ~SingleCopyGuard() override;
+
+    // False only when a live copy of this program runs for this user. When the name cannot be
+    // used at all, the program starts unguarded, with a note on standard error.
     bool acquire();
 
-    // In the user's runtime folder when it is private to the user, otherwise in a folder of
-    // the program's own under the user's home; never in a folder others can write.
-    static QString defaultLockPath();
+    // Hands a design file to the copy that runs; true when that copy took it.
+    bool handOver(const QString &designPath);
+
+    // "boltdesign-<user id>".
+    static QString defaultName();
 
     // Without XDG_RUNTIME_DIR the program takes a runtime folder of its own, private to the
-    // user, and names it there, so that neither Qt nor the lock falls back to a shared folder.
+    // user, and names it there, so that Qt does not fall back to a shared folder.
     static void ensureRuntimeFolder();
 
-private:
-    bool heldByALiveCopy() const;
+signals:
+    // A second start asked for this design file.
+    void designRequested(const QString &path);
 
-    QLockFile m_lock;
-    bool m_ignored = false;
+private:
+    void answer();
+
+    QString m_name;
+    int m_socket = -1;
+    QSocketNotifier *m_notifier = nullptr;
 };

@@ -1,10 +1,13 @@
 #include "startup.h"
 
+#include "design/design_commands.h"
 #include "dialogs.h"
+#include "group/formjin1.h"
 #include "screens.h"
 #include "single_copy.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -21,13 +24,24 @@ bool installChineseTranslations()
     return QCoreApplication::installTranslator(translator);
 }
 
-bool startProgram(SingleCopyGuard &guard)
+bool startProgram(SingleCopyGuard &guard, const QString &design)
 {
     if (!guard.acquire()) {
+        // A design opened from a file manager while a copy runs goes to that copy.
+        if (!design.isEmpty() && guard.handOver(QFileInfo(design).absoluteFilePath()))
+            return false;
         dialogs().message(nullptr, "程序正在运行，不能重复加载！", "螺栓设计",
                           DialogService::Icon::Stop);
         return false;
     }
     screens::show(screens::Id::Formjin1);
     return true;
+}
+
+void openDesignOnStart(const QString &path)
+{
+    if (const std::optional<QString> failure = design::openDesignFile(path, true))
+        dialogs().message(&screens::formjin1(),
+                          QStringLiteral("不能打开设计文件：%1\n%2").arg(path, *failure),
+                          QStringLiteral("螺栓设计"), DialogService::Icon::Stop);
 }

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 // The program run from the command line, as a user's shell runs it: no display, and possibly
 // with a copy of the program already open.
 class TestCommandLine : public ScreenTestCase
@@ -145,12 +147,24 @@ void TestCommandLine::reportEqualsTheScreens()
     env.insert("XDG_RUNTIME_DIR", runtime.path());
     open.setProcessEnvironment(env);
     open.start(BOLTDESIGN_BINARY, QStringList());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime.filePath("boltdesign.lock")), 10000);
+    // The running copy holds its name among the system's local sockets.
+    const auto copyRuns = [] {
+        QFile sockets("/proc/net/unix");
+        return sockets.open(QIODevice::ReadOnly)
+                && sockets.readAll().contains("@boltdesign-" + QByteArray::number(geteuid())
+                                              + "\n");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(copyRuns(), 10000);
 
     const QString out = dir.filePath("cs.txt");
     const Run result = run({"--report", design, "-o", out}, runtime.path());
+    // A second start with a design, as a file manager makes it, hands the design over and
+    // ends at once, with no window of its own.
+    const Run second = run({design}, {}, "offscreen");
     open.kill();
     open.waitForFinished();
+    QCOMPARE(second.exitCode, 0);
+    QVERIFY2(second.err.isEmpty(), second.err.constData());
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.err.isEmpty(), result.err.constData());
     QFile written(out);

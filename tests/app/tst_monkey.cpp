@@ -286,7 +286,9 @@ void TestMonkey::randomActions()
 
     ScreenFixture fixture;
     QTemporaryDir dir;
-    SingleCopyGuard guard(dir.filePath("lock"));
+    // A name of the test's own, apart from the user's copy of the program.
+    SingleCopyGuard guard(
+            QStringLiteral("boltdesign-test-%1").arg(QCoreApplication::applicationPid()));
     QVERIFY(startProgram(guard));
     int restarts = 0;
     QMap<QString, int> visits; // actions on each screen

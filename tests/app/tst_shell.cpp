@@ -20,6 +20,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QElapsedTimer>
+
+#include <cstddef>
+#include <cstring>
+#include <functional>
+
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,9 +46,10 @@ private slots:
     void startShowsTheStartScreen();
     void secondCopyIsRefused();
     void crashedCopyDoesNotBlock();
-    void unjudgeableLockDoesNotBlock_data();
-    void unjudgeableLockDoesNotBlock();
-    void lockFolderIsPrivate();
+    void foreignHolderDoesNotBlock_data();
+    void foreignHolderDoesNotBlock();
+    void identityIgnoresTheEnvironment();
+    void designHandedToTheRunningCopy();
     void screensHaveTitleAndClientArea_data();
     void screensHaveTitleAndClientArea();
     void navigationControls_data();
@@ -59,15 +68,16 @@ private:
     QWidget *start();
 
     std::unique_ptr<ScreenFixture> fixture;
-    std::unique_ptr<QTemporaryDir> lockDir;
+    QString name; // of this test's own copy, apart from the user's real one
     std::unique_ptr<SingleCopyGuard> guard;
 };
 
 void TestShell::init()
 {
     fixture = std::make_unique<ScreenFixture>();
-    lockDir = std::make_unique<QTemporaryDir>();
-    guard = std::make_unique<SingleCopyGuard>(lockDir->filePath("boltdesign.lock"));
+    static int tests = 0;
+    name = QStringLiteral("boltdesign-test-%1-%2").arg(getpid()).arg(++tests);
+    guard = std::make_unique<SingleCopyGuard>(name);
 }
 
 void TestShell::cleanup()
@@ -75,7 +85,6 @@ void TestShell::cleanup()
     QVERIFY2(fixture->unexpectedModal.isEmpty(), qPrintable(fixture->unexpectedModal));
     fixture.reset();
     guard.reset();
-    lockDir.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -104,7 +113,7 @@ void TestShell::startShowsTheStartScreen()
 
 void TestShell::secondCopyIsRefused()
 {
-    SingleCopyGuard running(lockDir->filePath("boltdesign.lock"));
+    SingleCopyGuard running(name);
     QVERIFY(running.acquire());
 
     QVERIFY(!startProgram(*guard));
@@ -116,75 +125,112 @@ void TestShell::secondCopyIsRefused()
     QCOMPARE(asked.icon, DialogService::Icon::Stop);
     QVERIFY(!screens::isLoaded(Id::Formjin1));
     QCOMPARE(ui::visibleScreenCount(), 0);
-    QVERIFY(running.acquire()); // the running copy still holds its lock
+    QVERIFY(running.acquire()); // the running copy still holds its name
+}
+
+// Runs `work` in a child process and serves this process's events until it ends; the exit
+// status of the child, or -1.
+static int inChild(const std::function<int()> &work)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(work());
+    int status = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (waitpid(child, &status, WNOHANG) == 0 && clock.elapsed() < 20000)
+        QTest::qWait(10);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 void TestShell::crashedCopyDoesNotBlock()
 {
-    // A copy that dies without releasing its lock.
-    const QString path = lockDir->filePath("boltdesign.lock");
-    const pid_t child = fork();
-    if (child == 0) {
-        SingleCopyGuard crashed(path);
-        _exit(crashed.acquire() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    QVERIFY(QFile::exists(path));
-
+    // A copy that dies without a word: its name goes with it.
+    QCOMPARE(inChild([this] {
+                 SingleCopyGuard crashed(name);
+                 return crashed.acquire() ? 0 : 1;
+             }),
+             0);
     QVERIFY(start());
     QVERIFY(fixture->dialogs.asked.isEmpty());
 }
 
-void TestShell::unjudgeableLockDoesNotBlock_data()
+void TestShell::foreignHolderDoesNotBlock_data()
 {
-    QTest::addColumn<QByteArray>("content"); // of the lock file found at start
-    QTest::addColumn<bool>("folderMissing");
-    QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("garbled") << QByteArray("\xff\xfe garbage\n\n") << false;
-    QTest::newRow("another program's live process") << QByteArray::number(qint64(getppid()))
-                    + "\nsomething-else\n\n" << false;
-    // The folder cannot take a lock at all (full, or gone): the program starts unguarded.
-    QTest::newRow("no room for a lock") << QByteArray() << true;
+    QTest::addColumn<bool>("otherUser"); // else a process of this user that does not answer
+    QTest::newRow("a copy of another user") << true;
+    QTest::newRow("a holder that does not answer") << false;
 }
 
-void TestShell::unjudgeableLockDoesNotBlock()
+// The name taken by another user's process, or by one that does not listen: the program
+// starts all the same.
+void TestShell::foreignHolderDoesNotBlock()
 {
-    QFETCH(QByteArray, content);
-    QFETCH(bool, folderMissing);
-    const QString path = folderMissing ? lockDir->filePath("gone/boltdesign.lock")
-                                       : lockDir->filePath("boltdesign.lock");
-    if (!folderMissing) {
-        QFile lock(path);
-        QVERIFY(lock.open(QIODevice::WriteOnly));
-        lock.write(content);
+    QFETCH(bool, otherUser);
+    if (otherUser && geteuid() != 0)
+        QSKIP("taking the name as another user needs root");
+    int ready[2], done[2];
+    QVERIFY(pipe(ready) == 0 && pipe(done) == 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (otherUser && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(3);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un where {};
+        where.sun_family = AF_UNIX;
+        const QByteArray bytes = name.toUtf8();
+        std::memcpy(where.sun_path + 1, bytes.constData(), size_t(bytes.size()));
+        const socklen_t size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + bytes.size());
+        if (::bind(socket, reinterpret_cast<sockaddr *>(&where), size) != 0
+            || (otherUser && ::listen(socket, 1) != 0))
+            _exit(4);
+        char c = 0;
+        [[maybe_unused]] const ssize_t told = ::write(ready[1], "r", 1);
+        [[maybe_unused]] const ssize_t waited = ::read(done[0], &c, 1);
+        _exit(0);
     }
-    SingleCopyGuard atStart(path);
-    QVERIFY(startProgram(atStart));
+    char c = 0;
+    QCOMPARE(::read(ready[0], &c, 1), ssize_t(1));
+    const bool started = start() != nullptr;
+    [[maybe_unused]] const ssize_t told = ::write(done[1], "d", 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    for (int end : {ready[0], ready[1], done[0], done[1]})
+        ::close(end);
+    QVERIFY(started);
     QVERIFY(fixture->dialogs.asked.isEmpty());
-    QVERIFY(screens::formjin1().isVisible());
 }
 
-void TestShell::lockFolderIsPrivate()
+// Who is the same user is the user id, whatever the environment says.
+void TestShell::identityIgnoresTheEnvironment()
 {
+    const QString first = SingleCopyGuard::defaultName();
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    const QByteArray oldHome = qgetenv("HOME");
-    QTemporaryDir home, privateRuntime; // made for the owner alone
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_RUNTIME_DIR", privateRuntime.path().toUtf8());
-    QCOMPARE(SingleCopyGuard::defaultLockPath(), privateRuntime.path() + "/boltdesign.lock");
-    // A runtime folder that others may write, or none: a closed folder under the home.
-    for (const char *shared : {"/tmp", ""}) {
-        qputenv("XDG_RUNTIME_DIR", shared);
-        const QString path = SingleCopyGuard::defaultLockPath();
-        QCOMPARE(path, home.path() + "/.cache/boltdesign/boltdesign.lock");
-        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-                | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-        QVERIFY(!(QFileInfo(QFileInfo(path).path()).permissions() & others));
-    }
+    const QByteArray home = qgetenv("HOME");
+    qputenv("XDG_RUNTIME_DIR", "/tmp");
+    qunsetenv("HOME");
+    const QString second = SingleCopyGuard::defaultName();
     qputenv("XDG_RUNTIME_DIR", runtime);
-    qputenv("HOME", oldHome);
+    qputenv("HOME", home);
+    QCOMPARE(first, QString("boltdesign-%1").arg(geteuid()));
+    QCOMPARE(second, first);
+}
+
+// A second start asked to open a design hands it to the copy that runs, and ends quietly.
+void TestShell::designHandedToTheRunningCopy()
+{
+    QVERIFY(start());
+    QString asked;
+    connect(guard.get(), &SingleCopyGuard::designRequested, this,
+            [&asked](const QString &path) { asked = path; });
+    QCOMPARE(inChild([this] {
+                 SingleCopyGuard second(name);
+                 if (second.acquire())
+                     return 1;
+                 return second.handOver("/home/学生/作业 1.bolt") ? 0 : 2;
+             }),
+             0);
+    QCOMPARE(asked, "/home/学生/作业 1.bolt");
 }
 
 void TestShell::screensHaveTitleAndClientArea_data()

@@ -44,7 +44,9 @@ void TestTypicalRoad::wholeRoad()
 {
     ScreenFixture fixture;
     QTemporaryDir dir;
-    SingleCopyGuard guard(dir.filePath("lock"));
+    // A name of the test's own, apart from the user's copy of the program.
+    SingleCopyGuard guard(
+            QStringLiteral("boltdesign-test-%1").arg(QCoreApplication::applicationPid()));
     QVERIFY(startProgram(guard));
     Formjin1 &jin1 = screens::formjin1();
     QVERIFY(QTest::qWaitForWindowActive(&jin1));
