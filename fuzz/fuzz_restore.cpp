@@ -10,6 +10,7 @@
 #include "design/snapshot.h"
 
 #include <QApplication>
+#include <QWidget>
 
 #include <cstdint>
 #include <cstdlib>
@@ -18,7 +19,9 @@
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    // Never destroyed: a fuzzer ends with exit(), after Qt's thread storage is gone.
+    static QApplication *app = new QApplication(*argc, *argv);
+    Q_UNUSED(app);
     return 0;
 }
 

@@ -44,6 +44,8 @@ echo "== fuzzing numeric text, the key filter, range hints, series and GBK lines
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DBOLTDESIGN_FUZZ=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/fuzz -j2 --target fuzz_numeric fuzz_design fuzz_restore
+# fontconfig's configuration lives until exit: a known leak of the library, not ours.
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fuzz() {
