@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (const design::State *state = std::get_if<design::State>(&read)) {
         design::restore(*state, false);
         // Laid out and painted, as a screen on view is.
-        for (screens::Id id : {screens::Id::Formjin1, screens::Id::Formjin2,
-                               screens::Id::Formjian, screens::Id::Formsong}) {
+        for (screens::Id id : {screens::Id::Formjin1, screens::Id::Formjin2, screens::Id::Formjian,
+                               screens::Id::Formsong}) {
             if (QWidget *screen = screens::loaded(id))
                 screen->grab();
         }

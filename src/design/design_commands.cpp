@@ -15,9 +15,9 @@
 #include <variant>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
+#    include <cerrno>
 
-#include <sys/stat.h>
+#    include <sys/stat.h>
 #endif
 
 namespace design {
@@ -45,7 +45,9 @@ QString unreadable(const QString &path, const QFile &file)
 {
 #ifdef Q_OS_UNIX
     // Why the name leads to no file, as the system says it.
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
         switch (errno) {
         case EACCES:

@@ -1,6 +1,7 @@
 #include "app/screens.h"
 #include "app/single_copy.h"
 #include "app/startup.h"
+#include "design/design_commands.h"
 #include "design/design_file.h"
 #include "design/snapshot.h"
 #include "support/screen_fixture.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -53,6 +55,7 @@ private:
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
     template<class T> QList<T *> usable(QWidget *screen);
     void act(QWidget *screen, QTemporaryDir &dir, ScriptedDialogs &dialogs);
+    static void leave(QWidget *screen, const QMap<QString, int> &visits);
     static QString checkResults(QWidget *screen);
 
     std::mt19937 m_random;
@@ -120,7 +123,7 @@ void TestMonkey::act(QWidget *screen, QTemporaryDir &dir, ScriptedDialogs &dialo
     static const char *pasted[]
             = {"abc", "1e400", "-5", "1E308", "0.1", "  7", "", "1.2.3", "99999999999999999999",
                "nan", "五",    "😀"};
-    switch (below(18)) {
+    switch (below(19)) {
     case 0:
     case 1:
     case 2:
@@ -271,7 +274,53 @@ void TestMonkey::act(QWidget *screen, QTemporaryDir &dir, ScriptedDialogs &dialo
         QCOMPARE(after.size(), before.size());
         break;
     }
+    case 18: { // the file commands, through their dialogs: save, open, export the sheet
+        if (below(10) != 0)
+            break;
+        const QString design = dir.filePath("design.bolt");
+        switch (below(3)) {
+        case 0:
+            dialogs.fileAnswers.prepend(design);
+            design::saveDesign(screen);
+            break;
+        case 1:
+            // A design saved earlier, or none yet: opened, or refused with a message.
+            dialogs.fileAnswers.prepend(design);
+            design::openDesign(screen);
+            break;
+        default:
+            dialogs.fileAnswers.prepend(dir.filePath(below(2) ? "sheet.html" : "sheet.pdf"));
+            design::exportSheet(screen);
+            break;
+        }
+        break;
     }
+    }
+}
+
+// The way out of a screen that has had more than its share of the actions: back from a design
+// screen, and from the start screen to the design screen visited least.
+void TestMonkey::leave(QWidget *screen, const QMap<QString, int> &visits)
+{
+    if (screen->objectName() != "Formjin1") {
+        if (auto *back = screen->findChild<QAbstractButton *>("Command1");
+            back && back->isEnabled())
+            ui::click(back);
+        return;
+    }
+    QAbstractButton *way = nullptr;
+    int fewest = std::numeric_limits<int>::max();
+    for (const auto &[name, target] :
+         {std::pair {"Optsong", "Formsong"}, std::pair {"Optjiao", "Formjian"},
+          std::pair {"Command5", "Formjin2"}}) {
+        auto *button = screen->findChild<QAbstractButton *>(name);
+        if (button && button->isEnabled() && visits.value(target) < fewest) {
+            way = button;
+            fewest = visits.value(target);
+        }
+    }
+    if (way)
+        ui::click(way);
 }
 
 void TestMonkey::randomActions()
@@ -309,7 +358,11 @@ void TestMonkey::randomActions()
             std::fprintf(stderr, "tst_monkey: %d of %d actions, on %s\n", event, events,
                          qPrintable(screen->objectName()));
         ++visits[screen->objectName()];
-        act(screen, dir, fixture.dialogs);
+        // Every screen gets its share of the actions.
+        if (visits.value(screen->objectName()) > event / 4 + 200 && below(20) == 0)
+            leave(screen, visits);
+        else
+            act(screen, dir, fixture.dialogs);
         if (event % 200 == 0)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (fixture.programEnded)

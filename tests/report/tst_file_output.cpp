@@ -137,8 +137,7 @@ void TestFileOutput::permissions_data()
             << earlier << QByteArray(8192, 'n') << 4096;
     // Nor do the old ones: the user is told the file is damaged, and which.
     QTest::newRow("in place, nor do the old ones")
-            << closed << true << writable
-            << inPlace + "原来的文件 <target> 已损坏，请用备份恢复。"
+            << closed << true << writable << inPlace + "原来的文件 <target> 已损坏，请用备份恢复。"
             << QByteArray(6000, 'o') << QByteArray(6000, 'o') << QByteArray(8192, 'n') << 4096;
 }
 
