@@ -74,12 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check(result == Confirmation::Ignored || series.count <= code);
     }
 
-    // A report line with this text is either written in GBK, reading back the same, or
-    // refused as a whole.
+    // A report line with this text is either written in GBK as one line, reading back the same
+    // with its control characters as spaces, or refused as a whole.
     const report::Encoded encoded = report::encodeGbk({text});
     if (encoded.unencodableLine == 0) {
         QStringDecoder gbk("GBK");
-        check(QString(gbk.decode(encoded.bytes)) == text + "\r\n");
+        check(QString(gbk.decode(encoded.bytes)) == report::oneLine(text) + "\r\n");
+        check(encoded.bytes.count('\n') == 1 && encoded.bytes.count('\r') == 1
+              && !encoded.bytes.contains('\0'));
     } else {
         check(encoded.unencodableLine == 1 && encoded.bytes.isEmpty());
     }

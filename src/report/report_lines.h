@@ -52,6 +52,9 @@ QString residualPreloadText(const QString &exact, const QString &rough);
 // The lines in GBK, each ended by CR LF, or the number (from 1) of the first line that GBK
 // cannot represent; nothing is ever replaced by "?". A control character inside a line (CR,
 // LF, NUL and the like) is written as a space: a line never becomes two.
+// The line with each control character (CR, LF, NUL and the like) as a space.
+QString oneLine(QString line);
+
 struct Encoded
 {
     QByteArray bytes;
