@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include "design/design_keys.h"
 #include "group/formjin1.h"
 #include "loose/formsong.h"
 #include "shear/formjian.h"
@@ -114,13 +115,13 @@ QString name(Id screen)
 {
     switch (screen) {
     case Id::Formjin1:
-        return QStringLiteral("Formjin1");
+        return design::keys::kFormjin1;
     case Id::Formjin2:
-        return QStringLiteral("Formjin2");
+        return design::keys::kFormjin2;
     case Id::Formjian:
-        return QStringLiteral("Formjian");
+        return design::keys::kFormjian;
     case Id::Formsong:
-        return QStringLiteral("Formsong");
+        return design::keys::kFormsong;
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #include "design_file.h"
 
+#include "design/design_keys.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -13,9 +15,7 @@ namespace design {
 
 namespace {
 
-const QString kFormat = QStringLiteral("boltdesign-design");
-constexpr int kVersion = 2;
-const QStringList kScreens = {"Formjin1", "Formjin2", "Formjian", "Formsong"};
+using namespace keys;
 // A field holds at most this many characters (QLineEdit's own limit).
 constexpr qsizetype kMaxText = 32767;
 
@@ -61,14 +61,14 @@ void checkControl(const QString &name, const QJsonObject &control)
     for (auto it = control.begin(); it != control.end(); ++it) {
         const QString what = QStringLiteral("控件%1的%2").arg(name, it.key());
         const QString &key = it.key();
-        if (key == "text" || key == "editText") {
+        if (key == kText || key == kEditText) {
             string(it.value(), what);
-        } else if (key == "readOnly" || key == "disabled" || key == "hidden" || key == "checked") {
+        } else if (key == kReadOnly || key == kDisabled || key == kHidden || key == kChecked) {
             if (!it.value().isBool())
                 fail(QStringLiteral("%1不是 true 或 false").arg(what));
-        } else if (key == "index") {
+        } else if (key == kIndex) {
             integer(it.value(), -1, 1000, what);
-        } else if (key == "background") {
+        } else if (key == kBackground) {
             if (!colour.match(string(it.value(), what)).hasMatch())
                 fail(QStringLiteral("%1不是颜色").arg(what));
         } else {
@@ -124,14 +124,14 @@ ScreenState readScreen(const QString &name, const QJsonValue &value)
             : object(screen.value("series"), name + QStringLiteral("的距离序列"));
     for (auto it = series.begin(); it != series.end(); ++it)
         state.series.append(readSeries(it.key(), it.value()));
-    if (screen.contains("residualPreloadEntered")) {
-        if (!screen.value("residualPreloadEntered").isBool())
+    if (screen.contains(kResidualEntered)) {
+        if (!screen.value(kResidualEntered).isBool())
             fail(name + QStringLiteral("的residualPreloadEntered不是 true 或 false"));
-        state.residualEntered = screen.value("residualPreloadEntered").toBool();
+        state.residualEntered = screen.value(kResidualEntered).toBool();
     }
     for (auto it = screen.begin(); it != screen.end(); ++it) {
         if (it.key() != "title" && it.key() != "controls" && it.key() != "series"
-            && it.key() != "focus" && it.key() != "residualPreloadEntered")
+            && it.key() != "focus" && it.key() != kResidualEntered)
             fail(QStringLiteral("界面%1有未知的项%2").arg(name, it.key()));
     }
     return state;
@@ -162,10 +162,10 @@ QByteArray write(const State &state)
         if (!series.isEmpty())
             entry.insert("series", series);
         if (screen.residualEntered)
-            entry.insert("residualPreloadEntered", true);
+            entry.insert(kResidualEntered, true);
         screens.insert(screen.name, entry);
     }
-    const QJsonObject root {{"format", kFormat},
+    const QJsonObject root {{"format", QString(kFormat)},
                             {"version", kVersion},
                             {"shown", state.shown},
                             {"screens", screens}};
@@ -206,7 +206,7 @@ std::variant<State, QString> read(const QByteArray &bytes)
             if (!kScreens.contains(it.key()))
                 fail(QStringLiteral("文件中有未知的界面%1").arg(it.key()));
         }
-        if (state.screens.isEmpty() || state.screens.first().name != "Formjin1")
+        if (state.screens.isEmpty() || state.screens.first().name != kFormjin1)
             fail(QStringLiteral("文件中没有螺栓组界面"));
         state.shown = string(root.value("shown"), QStringLiteral("显示的界面"));
         if (!screens.contains(state.shown))

@@ -1,5 +1,6 @@
 #include "design_record.h"
 
+#include "design/design_keys.h"
 #include "tables/choices.h"
 
 #include <QHash>
@@ -19,15 +20,16 @@ public:
             byName.insert(name, control);
     }
 
-    QString text(const char *name) const { return byName.value(name).value("text").toString(); }
-    bool checked(const char *name) const { return byName.value(name).value("checked").toBool(); }
-    QString editText(const char *name) const
-    {
-        return byName.value(name).value("editText").toString();
-    }
-    int index(const char *name) const { return byName.value(name).value("index").toInt(-1); }
+    QString text(const char *name) const { return value(name, keys::kText).toString(); }
+    bool checked(const char *name) const { return value(name, keys::kChecked).toBool(); }
+    QString editText(const char *name) const { return value(name, keys::kEditText).toString(); }
+    int index(const char *name) const { return value(name, keys::kIndex).toInt(-1); }
 
 private:
+    QJsonValue value(const char *name, QLatin1StringView key) const
+    {
+        return byName.value(QString::fromLatin1(name)).value(key);
+    }
     QHash<QString, QJsonObject> byName;
 };
 
@@ -169,13 +171,13 @@ Record record(const State &state)
     Record r;
     r.shown = state.shown;
     for (const ScreenState &screen : state.screens) {
-        if (screen.name == QLatin1String("Formjin1"))
+        if (screen.name == keys::kFormjin1)
             r.group = group(screen);
-        else if (screen.name == QLatin1String("Formjin2"))
+        else if (screen.name == keys::kFormjin2)
             r.tight = tight(screen);
-        else if (screen.name == QLatin1String("Formjian"))
+        else if (screen.name == keys::kFormjian)
             r.reamed = reamed(screen);
-        else if (screen.name == QLatin1String("Formsong"))
+        else if (screen.name == keys::kFormsong)
             r.loose = loose(screen);
     }
     return r;

@@ -1,5 +1,6 @@
 #include "design_report.h"
 
+#include "design/design_keys.h"
 #include "report/report_lines.h"
 #include "tables/choices.h"
 
@@ -16,11 +17,11 @@ report::Material material(bool castIron, bool steel)
 
 std::optional<BoltDesign> reportedDesign(const Record &record)
 {
-    if (record.tight && record.shown == QLatin1String("Formjin2"))
+    if (record.tight && record.shown == keys::kFormjin2)
         return BoltDesign::Tight;
-    if (record.reamed && record.shown == QLatin1String("Formjian"))
+    if (record.reamed && record.shown == keys::kFormjian)
         return BoltDesign::Reamed;
-    if (record.loose && record.shown == QLatin1String("Formsong"))
+    if (record.loose && record.shown == keys::kFormsong)
         return BoltDesign::Loose;
     // From the start screen: the design screen it leads to.
     if (record.tight)

@@ -3,6 +3,7 @@
 #include "app/screen.h"
 #include "app/screens.h"
 #include "app/widgets.h"
+#include "design/design_keys.h"
 #include "group/formjin1.h"
 #include "input/distance_series.h"
 #include "input/fields.h"
@@ -61,25 +62,31 @@ bool showsText(const QLabel *label)
     return label->pixmap().isNull();
 }
 
+// A label whose text is a caption of the program's own: the design does not keep it, so a
+// caption corrected in a later version is never undone by an older file.
+bool isCaption(const QWidget *w, const QString &screen)
+{
+    return qobject_cast<const QLabel *>(w)
+            && !keys::programLabels(screen).contains(w->objectName());
+}
+
 QJsonObject takeControl(QWidget *w)
 {
-    QJsonObject c {{"disabled", w->testAttribute(Qt::WA_ForceDisabled)}, {"hidden", w->isHidden()}};
+    QJsonObject c {{keys::kDisabled, w->testAttribute(Qt::WA_ForceDisabled)},
+                   {keys::kHidden, w->isHidden()}};
     if (auto *field = qobject_cast<QLineEdit *>(w)) {
-        c.insert("text", field->text());
-        c.insert("readOnly", field->isReadOnly());
-        // Only a background the program set: the others follow the field's state.
-        if (field->palette().isBrushSet(QPalette::Active, QPalette::Base))
-            c.insert("background", field->palette().color(QPalette::Active, QPalette::Base).name());
+        c.insert(keys::kText, field->text());
+        c.insert(keys::kReadOnly, field->isReadOnly());
     } else if (auto *label = qobject_cast<QLabel *>(w); label && showsText(label)) {
-        c.insert("text", label->text());
+        c.insert(keys::kText, label->text());
     } else if (auto *button = qobject_cast<QAbstractButton *>(w); button && button->isCheckable()) {
-        c.insert("checked", button->isChecked());
+        c.insert(keys::kChecked, button->isChecked());
     } else if (auto *list = qobject_cast<QComboBox *>(w)) {
-        c.insert("index", list->currentIndex());
+        c.insert(keys::kIndex, list->currentIndex());
         if (list->isEditable())
-            c.insert("editText", list->currentText());
+            c.insert(keys::kEditText, list->currentText());
     } else if (auto *strip = qobject_cast<QTabWidget *>(w)) {
-        c.insert("index", strip->currentIndex());
+        c.insert(keys::kIndex, strip->currentIndex());
     }
     return c;
 }
@@ -93,16 +100,16 @@ std::optional<QString> misfit(QWidget *w, const QString &key, const QJsonValue &
     auto *button = qobject_cast<QAbstractButton *>(w);
     auto *list = qobject_cast<QComboBox *>(w);
     auto *strip = qobject_cast<QTabWidget *>(w);
-    bool fits = key == "disabled" || key == "hidden";
-    if (key == "text")
+    bool fits = key == keys::kDisabled || key == keys::kHidden;
+    if (key == keys::kText)
         fits = field || (label && showsText(label));
-    else if (key == "readOnly" || key == "background")
+    else if (key == keys::kReadOnly || key == keys::kBackground)
         fits = field != nullptr;
-    else if (key == "checked")
+    else if (key == keys::kChecked)
         fits = button && button->isCheckable();
-    else if (key == "editText")
+    else if (key == keys::kEditText)
         fits = list && list->isEditable();
-    else if (key == "index") {
+    else if (key == keys::kIndex) {
         const int count = list ? list->count() : strip ? strip->count() : 0;
         const int index = value.toInt();
         fits = (list || strip) && index < count && (index >= 0 || list);
@@ -112,38 +119,42 @@ std::optional<QString> misfit(QWidget *w, const QString &key, const QJsonValue &
     return QStringLiteral("控件%1不能有%2").arg(name, key);
 }
 
-void putControl(QWidget *w, const QJsonObject &c)
+// Puts a control's state back. A caption (only version 1 files hold them) and a colour are not
+// taken from the file: an open or locked field takes the colour of its state.
+void putControl(QWidget *w, const QJsonObject &c, const QString &screen)
 {
-    if (c.contains("disabled"))
-        w->setEnabled(!c.value("disabled").toBool());
-    if (c.contains("hidden"))
-        w->setHidden(c.value("hidden").toBool());
+    if (c.contains(keys::kDisabled))
+        w->setEnabled(!c.value(keys::kDisabled).toBool());
+    if (c.contains(keys::kHidden))
+        w->setHidden(c.value(keys::kHidden).toBool());
     if (auto *field = qobject_cast<QLineEdit *>(w)) {
-        if (c.contains("background"))
-            form::setBackground(field, QColor(c.value("background").toString()));
-        if (c.contains("text"))
-            fields::setText(field, c.value("text").toString());
-        if (c.contains("readOnly"))
-            field->setReadOnly(c.value("readOnly").toBool());
-    } else if (auto *label = qobject_cast<QLabel *>(w); label && c.contains("text")) {
+        if (keys::openableFields(screen).contains(field->objectName()))
+            form::setOpen(field, field->isEnabled());
+        if (c.contains(keys::kText))
+            fields::setText(field, c.value(keys::kText).toString());
+        if (c.contains(keys::kReadOnly))
+            field->setReadOnly(c.value(keys::kReadOnly).toBool());
+    } else if (auto *label = qobject_cast<QLabel *>(w);
+               label && c.contains(keys::kText) && !isCaption(label, screen)) {
         // A label that sizes itself takes the size of the text again.
         if (label->wordWrap())
-            label->setText(c.value("text").toString());
+            label->setText(c.value(keys::kText).toString());
         else
-            form::setLabelText(label, c.value("text").toString());
-    } else if (auto *button = qobject_cast<QAbstractButton *>(w); button && c.contains("checked")) {
+            form::setLabelText(label, c.value(keys::kText).toString());
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w);
+               button && c.contains(keys::kChecked)) {
         // An option of a group can be cleared only outside its group.
         const bool exclusive = button->autoExclusive();
         button->setAutoExclusive(false);
-        button->setChecked(c.value("checked").toBool());
+        button->setChecked(c.value(keys::kChecked).toBool());
         button->setAutoExclusive(exclusive);
     } else if (auto *list = qobject_cast<QComboBox *>(w)) {
-        if (c.contains("index"))
-            list->setCurrentIndex(c.value("index").toInt());
-        if (c.contains("editText"))
-            list->setEditText(c.value("editText").toString());
-    } else if (auto *strip = qobject_cast<QTabWidget *>(w); strip && c.contains("index")) {
-        strip->setCurrentIndex(c.value("index").toInt());
+        if (c.contains(keys::kIndex))
+            list->setCurrentIndex(c.value(keys::kIndex).toInt());
+        if (c.contains(keys::kEditText))
+            list->setEditText(c.value(keys::kEditText).toString());
+    } else if (auto *strip = qobject_cast<QTabWidget *>(w); strip && c.contains(keys::kIndex)) {
+        strip->setCurrentIndex(c.value(keys::kIndex).toInt());
     }
 }
 
@@ -197,7 +208,7 @@ void put(const ScreenState &state, Screen &screen)
     // Frames before the controls they hold: a frame's state passes to its children.
     for (QWidget *w : named) {
         if (controls.contains(w->objectName()))
-            putControl(w, controls.value(w->objectName()));
+            putControl(w, controls.value(w->objectName()), state.name);
     }
     for (const auto &[name, series] : screen.distanceSeries()) {
         *series = DistanceSeries {};
@@ -216,7 +227,7 @@ void put(const ScreenState &state, Screen &screen)
 State take()
 {
     State state;
-    state.shown = QStringLiteral("Formjin1");
+    state.shown = keys::kFormjin1;
     for (Id id : kAll) {
         auto *screen = static_cast<Screen *>(screens::loaded(id));
         if (!screen)
@@ -224,8 +235,10 @@ State take()
         ScreenState s;
         s.name = screens::name(id);
         s.title = screen->windowTitle();
-        for (QWidget *w : namedControls(screen))
-            s.controls.append({w->objectName(), takeControl(w)});
+        for (QWidget *w : namedControls(screen)) {
+            if (!isCaption(w, s.name))
+                s.controls.append({w->objectName(), takeControl(w)});
+        }
         for (const auto &[name, series] : screen->distanceSeries())
             s.series.append({name, series->count, series->sum, series->distances});
         if (id == Id::Formjin1)

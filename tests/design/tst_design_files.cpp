@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
@@ -47,6 +48,7 @@ private slots:
     void hostileTextsShownAsTheyAre();
     void saveWithCtrlS();
     void largestDesignReadsBack();
+    void oldFilesKeepTheDesignNotTheForm();
     void backgroundMenu();
 
 private:
@@ -332,10 +334,13 @@ void TestDesignFiles::hostileTextsShownAsTheyAre()
     QJsonObject all = root["screens"].toObject();
     QJsonObject jin1 = all["Formjin1"].toObject();
     QJsonObject controls = jin1["controls"].toObject();
-    for (const char *name : {"Label42", "Label40"}) // one sized to its text, one wrapping
-        controls[name] = QJsonObject {{"text", text}};
+    controls["Label42"] = QJsonObject {{"text", text}}; // a hint that sizes itself
     jin1["controls"] = controls;
     all["Formjin1"] = jin1;
+    // The grade's description on the tight-bolt screen wraps.
+    all["Formjin2"]
+            = QJsonObject {{"title", "紧螺栓设计"},
+                           {"controls", QJsonObject {{"Label1", QJsonObject {{"text", text}}}}}};
     root["screens"] = all;
     const QString path = dir.filePath("hostile.bolt");
     QFile file(path);
@@ -348,11 +353,62 @@ void TestDesignFiles::hostileTextsShownAsTheyAre()
     openWithCtrlO(path);
     Formjin1 &jin1Screen = screens::formjin1();
     jin1Screen.grab(); // laid out and painted
+    screens::formjin2().grab();
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
-    for (QLabel *label : {jin1Screen.Label42, jin1Screen.Label40}) {
+    for (QLabel *label : {jin1Screen.Label42, screens::formjin2().Label1}) {
         QCOMPARE(label->text(), text);
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }
+}
+
+// A file of the first version held every caption and the colours of the fields: opened, it
+// gives its design, while the captions and colours are the program's own. A caption written
+// differently in the file (as an older version of the program wrote it) is not taken.
+void TestDesignFiles::oldFilesKeepTheDesignNotTheForm()
+{
+    screens::show(screens::formjin1());
+    shown();
+    groupRoad(4);
+    tightScreen();
+    QTest::keyClick(screens::formjin2().Textqd, Qt::Key_Tab); // [σp] opened with its range
+    const QByteArray current = state();
+    QVERIFY(!current.contains("\"background\""));
+    QVERIFY(!current.contains("\"Label3\"")); // a caption: not in the design
+    QVERIFY(current.contains("\"Label24\"")); // the range hint: kept
+
+    QJsonObject root = QJsonDocument::fromJson(current).object();
+    root["version"] = 1;
+    QJsonObject all = root["screens"].toObject();
+    QJsonObject jin1 = all["Formjin1"].toObject();
+    QJsonObject controls = jin1["controls"].toObject();
+    controls["Label3"] = QJsonObject {{"text", "结合面数(旧的标题)"}};
+    QJsonObject textk = controls["Textk"].toObject();
+    textk["background"] = "#000000";
+    controls["Textk"] = textk;
+    jin1["controls"] = controls;
+    all["Formjin1"] = jin1;
+    QJsonObject tight = all["Formjin2"].toObject();
+    QJsonObject tightControls = tight["controls"].toObject();
+    QJsonObject bearing = tightControls["Textyyjy"].toObject();
+    bearing["background"] = "#123456";
+    tightControls["Textyyjy"] = bearing;
+    tight["controls"] = tightControls;
+    all["Formjin2"] = tight;
+    root["screens"] = all;
+    const QString path = dir.filePath("first-version.bolt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(root).toJson());
+    file.close();
+
+    fixture->reset();
+    screens::show(screens::formjin1());
+    openWithCtrlO(path);
+    QVERIFY2(firstDifference(state(), current).isEmpty(),
+             qPrintable(firstDifference(state(), current)));
+    QCOMPARE(screens::formjin1().Label3->text(), "结合面数m");
+    QCOMPARE(ui::background(screens::formjin1().Textk), QColor(Qt::white));
+    QCOMPARE(ui::background(screens::formjin2().Textyyjy), QColor(Qt::white)); // open
 }
 
 // Every screen loaded, every field full to its limit with characters JSON must escape, every
