@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boltdesign developers
+// SPDX-License-Identifier: MIT
+
 // The program's own start, up to the first fully painted start screen. The single-copy lock
 // goes to the runtime folder the benchmark gives (XDG_RUNTIME_DIR), which it removes after.
 #include "app/qt_dialogs.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boltdesign developers
+// SPDX-License-Identifier: MIT
+
 // A second floor: the minimal window with one label in the screens' Chinese window font, to
 // tell the cost of the CJK font from the cost of the screen itself.
 #include "app/widgets.h"

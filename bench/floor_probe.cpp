@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boltdesign developers
+// SPDX-License-Identifier: MIT
+
 // The floor: the smallest Qt Widgets program that shows a window.
 #include "probe.h"
 

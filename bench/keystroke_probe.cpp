@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boltdesign developers
+// SPDX-License-Identifier: MIT
+
 // One keystroke chain of the tight-bolt screen: a digit typed into S runs [σ] and, from it,
 // d1. Prints the mean time of one keystroke over many: "keystroke_ns=…".
 #include "app/qt_dialogs.h"

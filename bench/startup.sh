@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The boltdesign developers
+# SPDX-License-Identifier: MIT
 # Start-up of the program against two floors, run interleaved round by round so that the
 # machine's load falls on all three alike: a bare Qt Widgets window, and the same window with
 # one Chinese label in the program's own face. Each round measures, at the end of the first

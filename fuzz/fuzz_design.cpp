@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boltdesign developers
+// SPDX-License-Identifier: MIT
+
 // Fuzz target for the design-file reader: any bytes are read without a crash, either refused
 // with a reason or accepted as a state that writes and reads back the same, and whose
 // calculation sheet is computed without a crash.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boltdesign developers
+// SPDX-License-Identifier: MIT
+
 // Fuzz target for what the program makes of user text: the numeric text of a field, the entry
 // filter's decision on a key, the range hints and the distance series built from the number,
 // and the GBK encoding of a report line holding the text. The input's first two bytes are a

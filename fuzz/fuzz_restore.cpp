@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boltdesign developers
+// SPDX-License-Identifier: MIT
+
 // Fuzz target for design files put on the real screens (offscreen): whatever a file that the
 // reader accepts holds, restoring it neither crashes nor hangs, nor loads anything it names:
 // label texts are plain text, so markup such as <img src="/dev/zero"> or deeply nested tables

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The boltdesign developers
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the build, the program and the tests need, when any is missing.
 # Sourced by run.sh and test.sh; takes the package list as arguments.
 install_missing() {

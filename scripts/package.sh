@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The boltdesign developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package of the program into build/package, with Debian's hardening flags,
 # and checks it as Debian would: lintian, the AppStream metadata and the desktop entry. Any
 # error or warning fails the script.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The boltdesign developers
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test: the format of every C++ file, the
 # suites in a plain build, clang-tidy, the suites again with the address and undefined-behaviour
 # sanitizers, the fuzz targets for a bounded time, and the Debian package with its checks.
@@ -7,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
 install_missing "${BUILD_PACKAGES[@]}" libqt6test6 clang libclang-rt-14-dev clang-tidy clang-format locales \
-    poppler-utils
+    poppler-utils reuse
 # Some suites run again under a decimal-comma locale.
 if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
     if [ "$(id -u)" -eq 0 ]; then localedef -i de_DE -f UTF-8 de_DE.UTF-8; else sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8; fi
@@ -15,20 +17,19 @@ fi
 
 export QT_QPA_PLATFORM=offscreen
 
-run_suite() {
-    local dir=$1
-    shift
-    cmake -S . -B "$dir" "$@" >/dev/null
-    cmake --build "$dir" -j2
-    ctest --test-dir "$dir" --output-on-failure -j2
+run_suite() { # a configure preset of CMakePresets.json, and its build folder
+    cmake --preset "$1" >/dev/null
+    cmake --build "$2" -j2
+    ctest --test-dir "$2" --output-on-failure -j2
 }
 
 echo "== format"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 echo "format: every C++ file as .clang-format says"
+reuse lint --quiet && echo "licences: every file says its licence (reuse lint)"
 
 echo "== tests"
-run_suite build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+run_suite dev build/test
 
 echo "== clang-tidy"
 git ls-files 'src/*.cpp' | xargs -P 2 -I{} sh -c \
@@ -38,11 +39,10 @@ echo "clang-tidy: clean"
 echo "== tests with address and undefined-behaviour sanitizers"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DBOLTDESIGN_SANITIZE=ON
+run_suite asan build/sanitize
 
 echo "== fuzzing numeric text, the key filter, range hints, series and GBK lines, the design-file reader, and design files restored on the screens (${FUZZ_SECONDS:=30} s each)"
-cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DBOLTDESIGN_FUZZ=ON \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --preset fuzz >/dev/null
 cmake --build build/fuzz -j2 --target fuzz_numeric fuzz_design fuzz_restore
 # fontconfig's configuration lives until exit: a known leak of the library, not ours.
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0

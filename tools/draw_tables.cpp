@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boltdesign developers
+// SPDX-License-Identifier: MIT
+
 // Draws the four reference tables that the design screens show as pictures: the property
 // classes of bolts, the metric thread table, the safety factors of tight bolts and the
 // fatigue factors. Each is drawn at the pixel size its panel expects, legible at one image

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The boltdesign developers
+# SPDX-License-Identifier: MIT
 """Makes the program's Song face: a subset of AR PL UMing CN holding every character the
 program's sources use (screens, messages, reports, the sheet) and all printable ASCII, for what
 the user types. The bitmap strikes (EBDT/EBLC), which set the face's ascent, descent and its

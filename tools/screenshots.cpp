@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boltdesign developers
+// SPDX-License-Identifier: MIT
+
 // Renders every screen of the program, filled in along a typical road, into PNG files for the
 // README: what a student sees once the numbers are in; and the calculation sheet of the
 // tight-bolt road as a PDF, whose pages the build turns into pictures.

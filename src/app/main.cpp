@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boltdesign developers
+// SPDX-License-Identifier: MIT
+
 #include "app/command_line.h"
 #include "app/qt_dialogs.h"
 #include "app/screens.h"

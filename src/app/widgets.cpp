@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boltdesign developers
+// SPDX-License-Identifier: MIT
+
 #include "widgets.h"
 
 #include <QApplication>
@@ -120,11 +123,11 @@ protected:
 
 QString songFamily()
 {
-    // Loaded once, from beside the program: share/boltdesign/fonts in the installed layout and
-    // in the build tree alike.
+    // Loaded once, from beside the program: the fonts folder of the program's data, where the
+    // build puts it as installing does (BOLTDESIGN_FONT_DIR, relative to the program's folder).
     static const QString family = [] {
         const QString file = QCoreApplication::applicationDirPath()
-                + QStringLiteral("/../share/boltdesign/fonts/boltdesign-song.ttf");
+                + QStringLiteral("/" BOLTDESIGN_FONT_DIR "/boltdesign-song.ttf");
         const QStringList families
                 = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file));
         return families.isEmpty() ? QStringLiteral("AR PL UMing CN") : families.first();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boltdesign developers
+// SPDX-License-Identifier: MIT
+
 #include "num_filter_rule.h"
 
 FieldState numFilter(QStringView text, qint16 code)

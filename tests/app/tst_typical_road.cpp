@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boltdesign developers
+// SPDX-License-Identifier: MIT
+
 #include "app/screens.h"
 #include "app/single_copy.h"
 #include "app/startup.h"

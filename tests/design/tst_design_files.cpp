@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boltdesign developers
+// SPDX-License-Identifier: MIT
+
 #include "app/screen.h"
 #include "app/screens.h"
 #include "design/design_file.h"

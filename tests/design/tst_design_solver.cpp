@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boltdesign developers
+// SPDX-License-Identifier: MIT
+
 #include "design/design_record.h"
 #include "design/design_solver.h"
 #include "input/numeric_text.h"

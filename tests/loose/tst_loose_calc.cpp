@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boltdesign developers
+// SPDX-License-Identifier: MIT
+
 #include "input/calc_support.h"
 #include "input/numeric_text.h"
 #include "loose/loose_calc.h"

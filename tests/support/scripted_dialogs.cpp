@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boltdesign developers
+// SPDX-License-Identifier: MIT
+
 #include "scripted_dialogs.h"
 
 void ScriptedDialogs::message(QWidget *, const QString &text, const QString &title, Icon icon)
