@@ -3,11 +3,11 @@
 
 // The program's own start, up to the first fully painted start screen. The single-copy lock
 // goes to the runtime folder the benchmark gives (XDG_RUNTIME_DIR), which it removes after.
-#include "app/qt_dialogs.h"
 #include "app/screens.h"
 #include "app/single_copy.h"
 #include "app/startup.h"
 #include "group/formjin1.h"
+#include "kit/qt_dialogs.h"
 #include "probe.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 // A second floor: the minimal window with one label in the screens' Chinese window font, to
 // tell the cost of the CJK font from the cost of the screen itself.
-#include "app/widgets.h"
+#include "kit/widgets.h"
 #include "probe.h"
 #include <QApplication>
 #include <QLabel>

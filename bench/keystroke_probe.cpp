@@ -3,9 +3,9 @@
 
 // One keystroke chain of the tight-bolt screen: a digit typed into S runs [σ] and, from it,
 // d1. Prints the mean time of one keystroke over many: "keystroke_ns=…".
-#include "app/qt_dialogs.h"
 #include "app/screens.h"
 #include "group/formjin1.h"
+#include "kit/qt_dialogs.h"
 #include "tight/formjin2.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 #include "app/command_line.h"
-#include "app/qt_dialogs.h"
 #include "app/screens.h"
 #include "app/single_copy.h"
 #include "app/startup.h"
+#include "kit/qt_dialogs.h"
 
 #include <QApplication>
 

@@ -3,9 +3,12 @@
 
 #include "screens.h"
 
+#include "design/design_commands.h"
 #include "design/design_keys.h"
 #include "group/formjin1.h"
+#include "kit/screen.h"
 #include "loose/formsong.h"
+#include "report/report_writer.h"
 #include "shear/formjian.h"
 #include "tight/formjin2.h"
 
@@ -27,13 +30,21 @@ void silence(QWidget *screen)
         child->blockSignals(true);
 }
 
+void wire(Screen &screen);
+
 template<class Form> class Slot
 {
 public:
     Form &get()
     {
-        if (!m_form)
-            m_form = new Form;
+        if (!m_form) {
+            // The tight-bolt screen works on the analysis of the start screen it is handed.
+            if constexpr (std::is_same_v<Form, Formjin2>)
+                m_form = new Form(formjin1());
+            else
+                m_form = new Form;
+            wire(*m_form);
+        }
         return *m_form;
     }
     QWidget *loaded() const { return m_form; }
@@ -62,7 +73,6 @@ Slot<Formjin1> jin1;
 Slot<Formjin2> jin2;
 Slot<Formjian> jian;
 Slot<Formsong> song;
-bool isEnding = false;
 std::function<void()> endAction = [] {
     QCoreApplication::exit(0);
 };
@@ -86,6 +96,28 @@ template<class Action> void forSlot(Id screen, Action action)
 }
 
 constexpr Id allScreens[] = {Id::Formjin1, Id::Formjin2, Id::Formjian, Id::Formsong};
+
+// The shell carries out what a screen asks for, and gives it the commands of its background
+// menu.
+void wire(Screen &screen)
+{
+    design::addCommands(&screen);
+    QObject::connect(&screen, &Screen::moveRequested, &screen, [&screen](const QString &target) {
+        if (const std::optional<Id> id = idNamed(target)) {
+            hide(screen);
+            show(*id);
+        }
+    });
+    QObject::connect(&screen, &Screen::returnRequested, &screen, &returnToStart);
+    QObject::connect(&screen, &Screen::endRequested, &screen, &endProgram);
+    QObject::connect(&screen, &Screen::reportRequested, &screen, [&screen] {
+        const QString name = screen.objectName();
+        saveReport(&screen,
+                   name == design::keys::kFormjian           ? design::BoltDesign::Reamed
+                           : name == design::keys::kFormsong ? design::BoltDesign::Loose
+                                                             : design::BoltDesign::Tight);
+    });
+}
 
 } // namespace
 
@@ -127,6 +159,15 @@ QString name(Id screen)
         return design::keys::kFormsong;
     }
     return {};
+}
+
+std::optional<Id> idNamed(const QString &name)
+{
+    for (Id id : allScreens) {
+        if (screens::name(id) == name)
+            return id;
+    }
+    return std::nullopt;
 }
 
 QWidget &load(Id screen)
@@ -177,7 +218,7 @@ void returnToStart()
 
 void endProgram()
 {
-    isEnding = true;
+    Screen::setEnding(true);
     for (Id id : allScreens) {
         forSlot(id, [](auto &slot) {
             if (QWidget *w = slot.loaded())
@@ -189,7 +230,7 @@ void endProgram()
 
 bool ending()
 {
-    return isEnding;
+    return Screen::ending();
 }
 
 void setEndAction(std::function<void()> action)
@@ -199,10 +240,10 @@ void setEndAction(std::function<void()> action)
 
 void unloadAll()
 {
-    isEnding = true;
+    Screen::setEnding(true);
     for (Id id : allScreens)
         forSlot(id, [](auto &slot) { slot.destroy(); });
-    isEnding = false;
+    Screen::setEnding(false);
 }
 
 } // namespace screens

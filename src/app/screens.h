@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 class Formjin1;
 class Formjin2;
@@ -26,8 +27,9 @@ Formjian &formjian();
 Formsong &formsong();
 
 bool isLoaded(Id screen);
-// The screen's class name, as a design file names it ("Formjin1").
+// The screen's class name, as a design file names it ("Formjin1"), and the screen of a name.
 QString name(Id screen);
+std::optional<Id> idNamed(const QString &name);
 // The screen, loaded first when it is not; the loaded screen or nullptr.
 QWidget &load(Id screen);
 QWidget *loaded(Id screen);

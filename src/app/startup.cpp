@@ -4,8 +4,8 @@
 #include "startup.h"
 
 #include "design/design_commands.h"
-#include "dialogs.h"
 #include "group/formjin1.h"
+#include "kit/dialogs.h"
 #include "screens.h"
 #include "single_copy.h"
 

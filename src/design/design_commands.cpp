@@ -3,10 +3,10 @@
 
 #include "design_commands.h"
 
-#include "app/dialogs.h"
 #include "design/design_file.h"
 #include "design/design_record.h"
 #include "design/snapshot.h"
+#include "kit/dialogs.h"
 #include "report/file_output.h"
 #include "sheet/sheet_output.h"
 

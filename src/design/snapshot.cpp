@@ -3,13 +3,13 @@
 
 #include "snapshot.h"
 
-#include "app/screen.h"
 #include "app/screens.h"
-#include "app/widgets.h"
 #include "design/design_keys.h"
 #include "group/formjin1.h"
 #include "input/distance_series.h"
 #include "input/fields.h"
+#include "kit/screen.h"
+#include "kit/widgets.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -161,15 +161,6 @@ void putControl(QWidget *w, const QJsonObject &c, const QString &screen)
     }
 }
 
-std::optional<Id> idNamed(const QString &name)
-{
-    for (Id id : kAll) {
-        if (screens::name(id) == name)
-            return id;
-    }
-    return std::nullopt;
-}
-
 // Checks a screen's state against a screen of that kind.
 std::optional<QString> check(const ScreenState &state, Screen &screen)
 {
@@ -262,7 +253,7 @@ std::optional<QString> restore(const State &state, bool showScreen)
     // Checked first, against screens of each kind: a design screen that is not loaded is
     // loaded for the check and taken down again, so a refused file leaves everything as it was.
     for (const ScreenState &s : state.screens) {
-        const std::optional<Id> id = idNamed(s.name);
+        const std::optional<Id> id = screens::idNamed(s.name);
         if (!id)
             return QStringLiteral("未知的界面%1").arg(s.name);
         const bool wasLoaded = screens::loaded(*id) != nullptr;
@@ -279,9 +270,9 @@ std::optional<QString> restore(const State &state, bool showScreen)
     QWidget *shown = nullptr;
     QString focus;
     for (const ScreenState &s : state.screens) {
-        auto &screen = static_cast<Screen &>(screens::load(*idNamed(s.name)));
+        auto &screen = static_cast<Screen &>(screens::load(*screens::idNamed(s.name)));
         put(s, screen);
-        if (idNamed(s.name) == Id::Formjin1)
+        if (screens::idNamed(s.name) == Id::Formjin1)
             screens::formjin1().residualEntered = s.residualEntered;
         if (s.name == state.shown) {
             shown = &screen;

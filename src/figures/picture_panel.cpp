@@ -3,7 +3,7 @@
 
 #include "picture_panel.h"
 
-#include "app/widgets.h"
+#include "kit/widgets.h"
 
 #include <QFrame>
 #include <QLabel>

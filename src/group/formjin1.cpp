@@ -3,13 +3,13 @@
 
 #include "formjin1.h"
 
-#include "app/events.h"
-#include "app/screens.h"
-#include "app/widgets.h"
-#include "app/window_menu.h"
+#include "design/design_keys.h"
 #include "group/group_calc.h"
 #include "input/fields.h"
 #include "input/num_filter.h"
+#include "kit/events.h"
+#include "kit/widgets.h"
+#include "kit/window_menu.h"
 #include "tables/choices.h"
 
 #include <QCheckBox>
@@ -229,27 +229,24 @@ void Formjin1::Optjiao_Click()
 {
     if (!Optjiao->isChecked())
         return;
-    screens::hide(*this);
-    screens::show(screens::Id::Formjian);
+    emit moveRequested(design::keys::kFormjian);
 }
 
 void Formjin1::Optsong_Click()
 {
     if (!Optsong->isChecked())
         return;
-    screens::hide(*this);
-    screens::show(screens::Id::Formsong);
+    emit moveRequested(design::keys::kFormsong);
 }
 
 void Formjin1::Command5_Click()
 {
-    screens::hide(*this);
-    screens::show(screens::Id::Formjin2);
+    emit moveRequested(design::keys::kFormjin2);
 }
 
 void Formjin1::Command8_Click()
 {
-    screens::endProgram();
+    emit endRequested();
 }
 
 void Formjin1::Textk_GotFocus()

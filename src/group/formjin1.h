@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "app/screen.h"
 #include "input/distance_series.h"
 #include "input/series_entry.h"
+#include "kit/screen.h"
 
 class QCheckBox;
 class QComboBox;

@@ -3,8 +3,8 @@
 
 #include "series_entry.h"
 
-#include "app/widgets.h"
 #include "fields.h"
+#include "kit/widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>

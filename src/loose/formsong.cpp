@@ -3,15 +3,13 @@
 
 #include "formsong.h"
 
-#include "app/screens.h"
-#include "app/widgets.h"
-#include "app/window_menu.h"
 #include "figures/picture_panel.h"
 #include "input/calc_support.h"
 #include "input/fields.h"
 #include "input/num_filter.h"
+#include "kit/widgets.h"
+#include "kit/window_menu.h"
 #include "loose/loose_calc.h"
-#include "report/report_writer.h"
 #include "tables/choices.h"
 
 #include <QComboBox>
@@ -119,17 +117,17 @@ void Formsong::Textxyl_Change()
 
 void Formsong::Command1_Click()
 {
-    screens::returnToStart();
+    emit returnRequested();
 }
 
 void Formsong::Command8_Click()
 {
-    screens::endProgram();
+    emit endRequested();
 }
 
 void Formsong::Command7_Click()
 {
-    saveReport(this, design::BoltDesign::Loose);
+    emit reportRequested();
 }
 
 void Formsong::HSl2_Change(int value)

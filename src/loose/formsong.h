@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 
 #include <QStringList>
 

@@ -3,9 +3,9 @@
 
 #include "report_writer.h"
 
-#include "app/dialogs.h"
 #include "design/design_record.h"
 #include "design/snapshot.h"
+#include "kit/dialogs.h"
 #include "report/file_output.h"
 #include "report/report_lines.h"
 

@@ -3,16 +3,14 @@
 
 #include "formjian.h"
 
-#include "app/events.h"
-#include "app/screens.h"
-#include "app/widgets.h"
-#include "app/window_menu.h"
 #include "figures/picture_panel.h"
 #include "input/fields.h"
 #include "input/num_filter.h"
 #include "input/numeric_text.h"
 #include "input/range_hint.h"
-#include "report/report_writer.h"
+#include "kit/events.h"
+#include "kit/widgets.h"
+#include "kit/window_menu.h"
 #include "shear/shear_calc.h"
 #include "tables/choices.h"
 #include "tight/tight_calc.h"
@@ -180,12 +178,12 @@ void Formjian::Form_Load()
 
 void Formjian::Command1_Click()
 {
-    screens::returnToStart();
+    emit returnRequested();
 }
 
 void Formjian::Command8_Click()
 {
-    screens::endProgram();
+    emit endRequested();
 }
 
 // ---- The distances ri and the shear load -----------------------------------------------
@@ -290,7 +288,7 @@ void Formjian::Command5_Click()
 
 void Formjian::Command7_Click()
 {
-    saveReport(this, design::BoltDesign::Reamed);
+    emit reportRequested();
 }
 
 void Formjian::HSlj_Change(int value)

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 
 #include "input/distance_series.h"
 #include "input/series_entry.h"

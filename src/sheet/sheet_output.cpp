@@ -3,8 +3,8 @@
 
 #include "sheet_output.h"
 
-#include "app/widgets.h"
 #include "input/numeric_text.h"
+#include "kit/widgets.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

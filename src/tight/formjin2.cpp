@@ -3,11 +3,7 @@
 
 #include "formjin2.h"
 
-#include "app/dialogs.h"
-#include "app/events.h"
-#include "app/screens.h"
-#include "app/widgets.h"
-#include "app/window_menu.h"
+#include "design/design_keys.h"
 #include "figures/picture_panel.h"
 #include "group/formjin1.h"
 #include "input/calc_support.h"
@@ -15,7 +11,10 @@
 #include "input/num_filter.h"
 #include "input/numeric_text.h"
 #include "input/range_hint.h"
-#include "report/report_writer.h"
+#include "kit/dialogs.h"
+#include "kit/events.h"
+#include "kit/widgets.h"
+#include "kit/window_menu.h"
 #include "tables/choices.h"
 #include "tight/tight_calc.h"
 
@@ -34,7 +33,7 @@
 using namespace figures;
 using namespace form;
 
-Formjin2::Formjin2() : Screen("紧螺栓设计", 11850, 8235)
+Formjin2::Formjin2(Formjin1 &jin1) : Screen("紧螺栓设计", 11850, 8235), jin1(jin1)
 {
     setObjectName("Formjin2");
     Frame1 = frame(this, "Frame1", "四 选择螺栓", twips(120, 120, 7935, 3675), Caption::Bold);
@@ -213,13 +212,12 @@ void Formjin2::Form_Activate()
 // Back to the analysis: this screen is only hidden and keeps everything typed in it.
 void Formjin2::Command1_Click()
 {
-    screens::show(screens::formjin1());
-    screens::hide(*this);
+    emit moveRequested(design::keys::kFormjin1);
 }
 
 void Formjin2::Command6_Click()
 {
-    screens::endProgram();
+    emit endRequested();
 }
 
 void Formjin2::Cmb2_Click()
@@ -236,7 +234,7 @@ void Formjin2::Cmb2_Click()
 
 void Formjin2::Command2_Click()
 {
-    saveReport(this, design::BoltDesign::Tight);
+    emit reportRequested();
 }
 
 // ---- Allowable stress and bolt size ----------------------------------------------------
@@ -249,7 +247,7 @@ void Formjin2::Texts_Change()
 
 void Formjin2::Textxy_Change()
 {
-    const double fo = fields::value(screens::formjin1().Textfo);
+    const double fo = fields::value(jin1.Textfo);
     fields::write(textxj, tight::minimumMinorDiameter(fo, fields::value(Textxy)));
 }
 
@@ -257,7 +255,6 @@ void Formjin2::Textxy_Change()
 
 void Formjin2::Textqd_LostFocus()
 {
-    const Formjin1 &jin1 = screens::formjin1();
     const bool variableLoad = jin1.Chk->isChecked();
     const bool castIron = jin1.Chkzhu->isChecked();
     Frame8->setEnabled(variableLoad);
@@ -324,7 +321,6 @@ void Formjin2::Textyuan_Change()
 // The residual preload of all Z bolts spread over the face, single precision.
 std::optional<float> Formjin2::facePressure() const
 {
-    const Formjin1 &jin1 = screens::formjin1();
     const float residual = float(fields::value(jin1.residualPreloadField()));
     return tight::facePressure(fields::value(jin1.Textz), residual, fields::value(Textmianji));
 }
@@ -334,7 +330,7 @@ void Formjin2::Command3_Click()
     const std::optional<float> pressure = facePressure();
     if (!pressure)
         return;
-    const double moment = fields::value(screens::formjin1().Textzhuanju);
+    const double moment = fields::value(jin1.Textzhuanju);
     const std::optional<double> maximum
             = tight::maximumBearingStress(moment, fields::value(Textmlw), *pressure);
     if (!maximum)
@@ -358,7 +354,6 @@ void Formjin2::Command4_Click()
     const std::optional<float> pressure = facePressure();
     if (!pressure)
         return;
-    Formjin1 &jin1 = screens::formjin1();
     const std::optional<double> minimum = tight::minimumBearingStress(
             *pressure, fields::value(jin1.Textzhuanju), fields::value(Textmlw));
     if (!minimum)
@@ -375,8 +370,7 @@ void Formjin2::Command4_Click()
             QPoint(480, 1800));
     fields::setText(residualField, larger.value_or(QString()));
     jin1.residualEntered = true;
-    screens::show(jin1);
-    screens::hide(*this);
+    emit moveRequested(design::keys::kFormjin1);
     dialogs().message(&jin1, "请重新选取F′值", "提示", DialogService::Icon::Exclamation);
     jin1.Textfp1->clear();
     jin1.Textfp1->setFocus();
@@ -386,7 +380,6 @@ void Formjin2::Command4_Click()
 
 void Formjin2::Command5_Click()
 {
-    const Formjin1 &jin1 = screens::formjin1();
     const std::optional<float> amplitude = tight::stressAmplitude(
             fields::value(jin1.Textkc), fields::value(jin1.Textgzf), fields::value(Textxj1));
     const std::optional<float> allowable

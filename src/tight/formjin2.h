@@ -3,10 +3,11 @@
 
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 
 #include <QStringList>
 
+class Formjin1;
 class QComboBox;
 class QFrame;
 class QScrollBar;
@@ -20,13 +21,14 @@ class QTabWidget;
 // 紧螺栓设计: one preloaded bolt of the group analysed on the start screen. Frame "四" sizes
 // it for the total tension Fo; frame "五" checks the joint face on its compressed and its
 // separating side and, under variable load, the bolt's fatigue. Values of the group analysis
-// are read from the start screen at the moment each calculation runs.
+// are read from the start screen it is handed, at the moment each calculation runs; when the
+// separating side opens, it writes the larger residual preload back there.
 class Formjin2 : public Screen
 {
     Q_OBJECT
 
 public:
-    Formjin2();
+    explicit Formjin2(Formjin1 &jin1);
 
     // 四 选择螺栓
     QGroupBox *Frame1, *Frame2, *Frame7, *Frame3;
@@ -88,4 +90,6 @@ protected:
 
 private:
     std::optional<float> facePressure() const;
+
+    Formjin1 &jin1;
 };

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The boltdesign developers
 // SPDX-License-Identifier: MIT
 
-#include "app/widgets.h"
+#include "kit/widgets.h"
 
 #include <QApplication>
 #include <QDirIterator>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "app/screens.h"
-#include "app/widgets.h"
 #include "group/formjin1.h"
+#include "kit/widgets.h"
 #include "loose/formsong.h"
 #include "shear/formjian.h"
 #include "support/screen_fixture.h"

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The boltdesign developers
 // SPDX-License-Identifier: MIT
 
-#include "app/qt_dialogs.h"
 #include "app/startup.h"
-#include "app/widgets.h"
+#include "kit/qt_dialogs.h"
+#include "kit/widgets.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The boltdesign developers
 // SPDX-License-Identifier: MIT
 
-#include "app/screen.h"
 #include "app/screens.h"
 #include "design/design_file.h"
 #include "design/snapshot.h"
 #include "group/formjin1.h"
 #include "input/distance_series.h"
+#include "kit/screen.h"
 #include "loose/formsong.h"
 #include "shear/formjian.h"
 #include "support/roads.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "app/screens.h"
-#include "app/widgets.h"
+#include "kit/widgets.h"
 #include "loose/formsong.h"
 #include "support/screen_fixture.h"
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/dialogs.h"
+#include "kit/dialogs.h"
 
 #include <QList>
 #include <QQueue>

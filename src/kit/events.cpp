@@ -3,7 +3,7 @@
 
 #include "events.h"
 
-#include "screens.h"
+#include "screen.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -23,7 +23,7 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() != m_type || screens::ending())
+        if (event->type() != m_type || Screen::ending())
             return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)

@@ -3,11 +3,8 @@
 
 #include "screen.h"
 
-#include "screens.h"
 #include "widgets.h"
 #include "window_menu.h"
-
-#include "design/design_commands.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -23,7 +20,20 @@ Screen::Screen(const QString &title, int clientWidthTwips, int clientHeightTwips
     setWindowTitle(title);
     setFont(form::windowFont());
     setFixedSize(form::twips(clientWidthTwips), form::twips(clientHeightTwips));
-    design::addCommands(this);
+}
+
+namespace {
+bool isEnding = false;
+} // namespace
+
+bool Screen::ending()
+{
+    return isEnding;
+}
+
+void Screen::setEnding(bool ending)
+{
+    isEnding = ending;
 }
 
 void Screen::contextMenuEvent(QContextMenuEvent *event)
@@ -43,7 +53,7 @@ void Screen::contextMenuEvent(QContextMenuEvent *event)
 
 void Screen::closeEvent(QCloseEvent *event)
 {
-    if (screens::ending() || WindowMenu::of(this)->offersClose())
+    if (ending() || WindowMenu::of(this)->offersClose())
         event->accept();
     else
         event->ignore();
