@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.setFont(form::windowFont());
+    window.setFont(kit::windowFont());
     window.resize(790, 549);
     auto *l = new QLabel(QString::fromUtf8("螺栓设计"), &window);
     Q_UNUSED(l);

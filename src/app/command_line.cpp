@@ -3,11 +3,11 @@
 
 #include "command_line.h"
 
+#include "common/files.h"
 #include "design/design_commands.h"
 #include "design/design_record.h"
 #include "design/design_report.h"
 #include "design/snapshot.h"
-#include "report/file_output.h"
 #include "report/report_lines.h"
 
 #include <QCommandLineParser>
@@ -111,7 +111,8 @@ Request parse(const QStringList &arguments)
             return request;
         }
         // Written over its own input, a design would be lost.
-        if (request.output != QLatin1String("-") && sameFile(request.design, request.output)) {
+        if (request.output != QLatin1String("-")
+            && files::sameFile(request.design, request.output)) {
             say(stderr,
                 QStringLiteral("boltdesign: 输出文件 %1 就是设计文件本身，请换一个文件名。\n")
                         .arg(request.output));
@@ -146,7 +147,7 @@ int write(const Request &request)
     if (request.mode == Mode::Sheet) {
         const sheet::Sheet sheet = sheet::build(design::record(design));
         if (const std::optional<QString> failure = design::writeSheet(request.output, sheet))
-            return refuse(cannotSaveMessage(request.output, *failure));
+            return refuse(files::cannotSaveMessage(request.output, *failure));
         // Written as it stands; what is not yet true of it is said where the user looks.
         for (const sheet::StaleField &field : sheet.document.stale)
             say(stderr,
@@ -179,8 +180,9 @@ int write(const Request &request)
                 && std::fflush(stdout) == 0;
         return written ? 0 : refuse(QStringLiteral("报告不能写到标准输出。"));
     }
-    if (const std::optional<QString> failure = writeFileAtomically(request.output, encoded.bytes))
-        return refuse(cannotSaveMessage(request.output, *failure));
+    if (const std::optional<QString> failure
+        = files::writeAtomically(request.output, encoded.bytes))
+        return refuse(files::cannotSaveMessage(request.output, *failure));
     return 0;
 }
 

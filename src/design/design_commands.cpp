@@ -3,11 +3,11 @@
 
 #include "design_commands.h"
 
+#include "common/files.h"
 #include "design/design_file.h"
 #include "design/design_record.h"
 #include "design/snapshot.h"
 #include "kit/dialogs.h"
-#include "report/file_output.h"
 #include "sheet/sheet_output.h"
 
 #include <QAction>
@@ -100,13 +100,13 @@ void saveDesign(QWidget *screen)
     // The reader's limit lies above any design; should a design ever pass it, it is not
     // written as a file that would then be refused.
     if (bytes.size() > kMaxFileSize) {
-        dialogs().message(screen,
-                          cannotSaveMessage(*path, QStringLiteral("设计太大（超过 32 MB）。")),
-                          kTitle, DialogService::Icon::Stop);
+        dialogs().message(
+                screen, files::cannotSaveMessage(*path, QStringLiteral("设计太大（超过 32 MB）。")),
+                kTitle, DialogService::Icon::Stop);
         return;
     }
-    if (const std::optional<QString> failure = writeFileAtomically(*path, bytes))
-        dialogs().message(screen, cannotSaveMessage(*path, *failure), kTitle,
+    if (const std::optional<QString> failure = files::writeAtomically(*path, bytes))
+        dialogs().message(screen, files::cannotSaveMessage(*path, *failure), kTitle,
                           DialogService::Icon::Stop);
 }
 
@@ -131,7 +131,7 @@ void exportSheet(QWidget *screen)
     if (!path || path->isEmpty())
         return;
     if (const std::optional<QString> failure = writeSheet(*path, sheetOfScreens(), type))
-        dialogs().message(screen, cannotSaveMessage(*path, *failure), kTitle,
+        dialogs().message(screen, files::cannotSaveMessage(*path, *failure), kTitle,
                           DialogService::Icon::Stop);
 }
 
@@ -145,7 +145,7 @@ std::optional<QString> writeSheet(const QString &path, const sheet::Sheet &sheet
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool html = suffix == QLatin1String("html") || suffix == QLatin1String("htm")
             || (suffix != QLatin1String("pdf") && chosenType == 1);
-    return writeFileAtomically(
+    return files::writeAtomically(
             path, sheet::render(sheet, html ? sheet::Format::Html : sheet::Format::Pdf));
 }
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "common/calc.h"
 #include "design/design_record.h"
-#include "input/calc_support.h"
 
 #include <QString>
 #include <QStringList>

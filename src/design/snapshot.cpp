@@ -132,7 +132,7 @@ void putControl(QWidget *w, const QJsonObject &c, const QString &screen)
         w->setHidden(c.value(keys::kHidden).toBool());
     if (auto *field = qobject_cast<QLineEdit *>(w)) {
         if (keys::openableFields(screen).contains(field->objectName()))
-            form::setOpen(field, field->isEnabled());
+            kit::setOpen(field, field->isEnabled());
         if (c.contains(keys::kText))
             fields::setText(field, c.value(keys::kText).toString());
         if (c.contains(keys::kReadOnly))
@@ -143,7 +143,7 @@ void putControl(QWidget *w, const QJsonObject &c, const QString &screen)
         if (label->wordWrap())
             label->setText(c.value(keys::kText).toString());
         else
-            form::setLabelText(label, c.value(keys::kText).toString());
+            kit::setLabelText(label, c.value(keys::kText).toString());
     } else if (auto *button = qobject_cast<QAbstractButton *>(w);
                button && c.contains(keys::kChecked)) {
         // An option of a group can be cleared only outside its group.

@@ -63,12 +63,12 @@ QScrollBar *scrollBar(QWidget *parent, const char *name, Qt::Orientation orienta
 
 void scrollLeft(QLabel *picture, int value)
 {
-    picture->move(form::twips(-value), picture->y());
+    picture->move(kit::twips(-value), picture->y());
 }
 
 void scrollTop(QLabel *picture, int value)
 {
-    picture->move(picture->x(), form::twips(-value));
+    picture->move(picture->x(), kit::twips(-value));
 }
 
 void placeOnTab(QTabWidget *strip, int tab, std::initializer_list<QWidget *> controls)

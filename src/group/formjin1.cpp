@@ -22,7 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using namespace form;
+using namespace kit;
 
 Formjin1::Formjin1() : Screen("螺栓设计", 11850, 8235)
 {

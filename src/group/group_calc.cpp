@@ -3,7 +3,7 @@
 
 #include "group_calc.h"
 
-#include "input/calc_support.h"
+#include "common/calc.h"
 
 #include <cmath>
 

@@ -17,12 +17,12 @@ void confirmSeriesEntry(const SeriesEntry &entry, DistanceSeries &series)
                                                 fields::value(entry.field), entry.kind);
     if (result == Confirmation::Ignored)
         return;
-    form::setLabelText(entry.prompt, entry.letter + QString::number(before + 2) + "为");
+    kit::setLabelText(entry.prompt, entry.letter + QString::number(before + 2) + "为");
     entry.field->clear();
     entry.field->setFocus();
     if (result == Confirmation::Complete) {
         entry.confirm->setEnabled(false);
-        form::setLabelText(entry.prompt, "输入完毕");
+        kit::setLabelText(entry.prompt, "输入完毕");
         entry.field->hide();
         entry.unit->hide();
         entry.next->setFocus();
@@ -32,7 +32,7 @@ void confirmSeriesEntry(const SeriesEntry &entry, DistanceSeries &series)
 void restartSeriesEntry(const SeriesEntry &entry, DistanceSeries &series)
 {
     series = DistanceSeries {};
-    form::setLabelText(entry.prompt, entry.letter + QStringLiteral("1为"));
+    kit::setLabelText(entry.prompt, entry.letter + QStringLiteral("1为"));
     entry.confirm->setEnabled(true);
     entry.field->show();
     entry.unit->show();

@@ -32,7 +32,7 @@ std::optional<QString> QtDialogs::input(QWidget *parent, const QString &prompt,
     // The answer is a number: its line takes keys as every numeric field does.
     if (auto *line = dialog.findChild<QLineEdit *>())
         filterNumericKeys({line});
-    dialog.move(form::twips(screenPosTwips.x()), form::twips(screenPosTwips.y()));
+    dialog.move(kit::twips(screenPosTwips.x()), kit::twips(screenPosTwips.y()));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

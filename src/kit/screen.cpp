@@ -18,8 +18,8 @@ Screen::Screen(const QString &title, int clientWidthTwips, int clientHeightTwips
                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(title);
-    setFont(form::windowFont());
-    setFixedSize(form::twips(clientWidthTwips), form::twips(clientHeightTwips));
+    setFont(kit::windowFont());
+    setFixedSize(kit::twips(clientWidthTwips), kit::twips(clientHeightTwips));
 }
 
 namespace {

@@ -21,7 +21,7 @@
 
 #include <cmath>
 
-namespace form {
+namespace kit {
 
 namespace {
 
@@ -281,4 +281,4 @@ void tabOrder(std::initializer_list<QWidget *> widgets)
     }
 }
 
-} // namespace form
+} // namespace kit

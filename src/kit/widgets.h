@@ -23,7 +23,7 @@ class QWidget;
 // The building blocks of the fixed forms: every control is placed by its Left, Top, Width
 // and Height in twips (1/1440 inch), exactly as the form's table gives them, and carries the
 // font of its kind. Every control also gets its name as objectName.
-namespace form {
+namespace kit {
 
 // Twips to logical pixels: 15 twips a pixel at 96 dpi.
 QRect twips(int left, int top, int width, int height);
@@ -77,4 +77,4 @@ QTabWidget *tabStrip(QWidget *parent, const char *name, const QRect &rect, const
 // The Tab key moves through the widgets in this order.
 void tabOrder(std::initializer_list<QWidget *> widgets);
 
-} // namespace form
+} // namespace kit

@@ -3,8 +3,8 @@
 
 #include "formsong.h"
 
+#include "common/calc.h"
 #include "figures/picture_panel.h"
-#include "input/calc_support.h"
 #include "input/fields.h"
 #include "input/num_filter.h"
 #include "kit/widgets.h"
@@ -23,7 +23,7 @@
 #include <QTabWidget>
 
 using namespace figures;
-using namespace form;
+using namespace kit;
 
 Formsong::Formsong() : Screen("松螺栓设计", 11850, 4905)
 {

@@ -3,10 +3,10 @@
 
 #include "report_writer.h"
 
+#include "common/files.h"
 #include "design/design_record.h"
 #include "design/snapshot.h"
 #include "kit/dialogs.h"
-#include "report/file_output.h"
 #include "report/report_lines.h"
 
 namespace {
@@ -45,6 +45,6 @@ void saveReport(QWidget *screen, design::BoltDesign design)
                        .arg(quoted));
         return;
     }
-    if (const std::optional<QString> failure = writeFileAtomically(*path, encoded.bytes))
-        refuse(screen, cannotSaveMessage(*path, *failure));
+    if (const std::optional<QString> failure = files::writeAtomically(*path, encoded.bytes))
+        refuse(screen, files::cannotSaveMessage(*path, *failure));
 }

@@ -26,7 +26,7 @@
 #include <QScrollBar>
 
 using namespace figures;
-using namespace form;
+using namespace kit;
 
 Formjian::Formjian() : Screen("受剪螺栓设计", 11850, 8235)
 {

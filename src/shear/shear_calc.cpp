@@ -3,7 +3,7 @@
 
 #include "shear_calc.h"
 
-#include "input/calc_support.h"
+#include "common/calc.h"
 
 #include <cmath>
 

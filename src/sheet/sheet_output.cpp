@@ -22,7 +22,7 @@ namespace {
 QFont sheetFont(double pointSize)
 {
     QFont font;
-    font.setFamilies({form::songFamily()});
+    font.setFamilies({kit::songFamily()});
     font.setPointSizeF(pointSize);
     return font;
 }

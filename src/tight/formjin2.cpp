@@ -3,10 +3,10 @@
 
 #include "formjin2.h"
 
+#include "common/calc.h"
 #include "design/design_keys.h"
 #include "figures/picture_panel.h"
 #include "group/formjin1.h"
-#include "input/calc_support.h"
 #include "input/fields.h"
 #include "input/num_filter.h"
 #include "input/numeric_text.h"
@@ -31,7 +31,7 @@
 #include <QTabWidget>
 
 using namespace figures;
-using namespace form;
+using namespace kit;
 
 Formjin2::Formjin2(Formjin1 &jin1) : Screen("紧螺栓设计", 11850, 8235), jin1(jin1)
 {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "input/calc_support.h"
+#include "common/calc.h"
 
 #include <optional>
 #include <variant>

@@ -54,9 +54,9 @@ void TestFont::everyCharacterOfTheProgram()
 
 void TestFont::theScreensUseTheFace()
 {
-    QCOMPARE(form::songFamily(), "AR PL UMing Boltdesign");
-    QCOMPARE(QFontInfo(form::windowFont()).family(), "AR PL UMing Boltdesign");
-    QCOMPARE(QFontInfo(form::captionFont(form::Caption::Bold)).family(), "AR PL UMing Boltdesign");
+    QCOMPARE(kit::songFamily(), "AR PL UMing Boltdesign");
+    QCOMPARE(QFontInfo(kit::windowFont()).family(), "AR PL UMing Boltdesign");
+    QCOMPARE(QFontInfo(kit::captionFont(kit::Caption::Bold)).family(), "AR PL UMing Boltdesign");
 }
 
 QTEST_MAIN(TestFont)

@@ -41,7 +41,7 @@ private slots:
 void TestLayout::initTestCase()
 {
     // The program's own Song face, found beside the program.
-    QCOMPARE(form::songFamily(), "AR PL UMing Boltdesign");
+    QCOMPARE(kit::songFamily(), "AR PL UMing Boltdesign");
 }
 
 // Every screen and tab, with the longest texts its self-sizing labels can be given.
@@ -61,26 +61,26 @@ static QWidget *load(const QString &screen)
 {
     if (screen == "Formjin1") {
         Formjin1 &jin1 = screens::formjin1();
-        form::setLabelText(jin1.Label42, "1.5-1.8F");
-        form::setLabelText(jin1.Label8, "选择相对刚度系数Kc(0.2～0.3)");
-        form::setLabelText(jin1.Label6, "r99为");
-        form::setLabelText(jin1.Label12, "L99为");
+        kit::setLabelText(jin1.Label42, "1.5-1.8F");
+        kit::setLabelText(jin1.Label8, "选择相对刚度系数Kc(0.2～0.3)");
+        kit::setLabelText(jin1.Label6, "r99为");
+        kit::setLabelText(jin1.Label12, "L99为");
         return &jin1;
     }
     if (screen == "Formjin2") {
         Formjin2 &jin2 = screens::formjin2();
         jin2.Label1->setText("A精度和性能等级最高,用于要求配合精确,有冲击振动等重要场合");
-        form::setLabelText(jin2.Label24, "(358.4～409.6)");
-        form::setLabelText(jin2.Label9, "不符合要求,底座受压边会被压坏");
-        form::setLabelText(jin2.Label31, "疲劳强度不符合要求");
+        kit::setLabelText(jin2.Label24, "(358.4～409.6)");
+        kit::setLabelText(jin2.Label9, "不符合要求,底座受压边会被压坏");
+        kit::setLabelText(jin2.Label31, "疲劳强度不符合要求");
         return &jin2;
     }
     if (screen == "Formjian") {
         Formjian &jian = screens::formjian();
-        form::setLabelText(jian.Label17, "(128～182.857)");
-        form::setLabelText(jian.Label18, "(358.4～409.6)");
-        form::setLabelText(jian.Label25, "螺栓的抗挤压能力不符合要求,重新选型号");
-        form::setLabelText(jian.Label6, "r99为");
+        kit::setLabelText(jian.Label17, "(128～182.857)");
+        kit::setLabelText(jian.Label18, "(358.4～409.6)");
+        kit::setLabelText(jian.Label25, "螺栓的抗挤压能力不符合要求,重新选型号");
+        kit::setLabelText(jian.Label6, "r99为");
         return &jian;
     }
     return &screens::formsong();

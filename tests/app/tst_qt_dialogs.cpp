@@ -115,7 +115,7 @@ void TestQtDialogs::inputBoxTakesANumber()
     const std::optional<QString> got
             = dialogs.input(nullptr, "请增大F″(5000)的取值", "提示", QPoint(480, 1800));
     QCOMPARE(got.value_or("(cancelled)"), answer);
-    QCOMPARE(position, form::twips(480, 1800, 0, 0).topLeft());
+    QCOMPARE(position, kit::twips(480, 1800, 0, 0).topLeft());
     QCOMPARE(prompt, "请增大F″(5000)的取值");
 }
 

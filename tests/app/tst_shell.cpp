@@ -269,7 +269,7 @@ void TestShell::screensHaveTitleAndClientArea()
     QFETCH(int, heightTwips);
     QWidget &w = ::screen(Id(screen));
     QCOMPARE(w.windowTitle(), title);
-    QCOMPARE(w.size(), form::twips(0, 0, 11850, heightTwips).size());
+    QCOMPARE(w.size(), kit::twips(0, 0, 11850, heightTwips).size());
     QCOMPARE(w.font().pointSizeF(), 10.5);
     QCOMPARE(w.font().families().first(), "AR PL UMing Boltdesign");
 }
@@ -285,37 +285,37 @@ void TestShell::navigationControls_data()
     const auto jin1 = int(Id::Formjin1);
     QTest::newRow("下一步") << jin1 << "Command5"
                             << "Frame3"
-                            << "下一步" << form::twips(1980, 7560, 1500, 315) << false;
+                            << "下一步" << kit::twips(1980, 7560, 1500, 315) << false;
     QTest::newRow("结束 jin1") << jin1 << "Command8"
                                << "Frame3"
-                               << "结束" << form::twips(3870, 7560, 1500, 315) << true;
+                               << "结束" << kit::twips(3870, 7560, 1500, 315) << true;
     QTest::newRow("铰制孔螺栓") << jin1 << "Optjiao"
                                 << "Frame1"
-                                << "铰制孔螺栓" << form::twips(390, 180, 1395, 435) << true;
+                                << "铰制孔螺栓" << kit::twips(390, 180, 1395, 435) << true;
     QTest::newRow("松螺栓") << jin1 << "Optsong"
                             << "Frame1"
-                            << "松螺栓" << form::twips(2040, 180, 975, 435) << true;
+                            << "松螺栓" << kit::twips(2040, 180, 975, 435) << true;
     QTest::newRow("紧螺栓") << jin1 << "Optjin"
                             << "Frame1"
-                            << "紧螺栓" << form::twips(3300, 180, 975, 435) << true;
+                            << "紧螺栓" << kit::twips(3300, 180, 975, 435) << true;
     QTest::newRow("上一步") << int(Id::Formjin2) << "Command1"
                             << "Formjin2"
-                            << "上一步" << form::twips(8160, 7740, 800, 350) << true;
+                            << "上一步" << kit::twips(8160, 7740, 800, 350) << true;
     QTest::newRow("结束 jin2") << int(Id::Formjin2) << "Command6"
                                << "Formjin2"
-                               << "结束" << form::twips(10740, 7740, 800, 350) << true;
+                               << "结束" << kit::twips(10740, 7740, 800, 350) << true;
     QTest::newRow("返回 jian") << int(Id::Formjian) << "Command1"
                                << "Formjian"
-                               << "返回" << form::twips(8760, 7800, 1000, 350) << true;
+                               << "返回" << kit::twips(8760, 7800, 1000, 350) << true;
     QTest::newRow("结束 jian") << int(Id::Formjian) << "Command8"
                                << "Formjian"
-                               << "结束" << form::twips(10260, 7800, 1000, 350) << true;
+                               << "结束" << kit::twips(10260, 7800, 1000, 350) << true;
     QTest::newRow("返回 song") << int(Id::Formsong) << "Command1"
                                << "Formsong"
-                               << "返回" << form::twips(2820, 4440, 1000, 350) << true;
+                               << "返回" << kit::twips(2820, 4440, 1000, 350) << true;
     QTest::newRow("结束 song") << int(Id::Formsong) << "Command8"
                                << "Formsong"
-                               << "结束" << form::twips(4260, 4440, 1000, 350) << true;
+                               << "结束" << kit::twips(4260, 4440, 1000, 350) << true;
 }
 
 void TestShell::navigationControls()

@@ -20,7 +20,7 @@
 #include <memory>
 
 using figures::Table;
-using form::twips;
+using kit::twips;
 
 Q_DECLARE_METATYPE(Table)
 

@@ -56,7 +56,7 @@ void TestFormsong::controlsAtTheirPlaces_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("rect"); // for self-sizing labels only the top-left counts
     QTest::addColumn<Font>("font");
-    using form::twips;
+    using kit::twips;
     const auto add = [](const char *name, const char *parent, const char *text, QRect rect,
                         Font font = Font::Window) {
         QTest::newRow(name) << name << parent << QString::fromUtf8(text) << rect << font;
@@ -133,7 +133,7 @@ void TestFormsong::initialState()
     }
     for (QLineEdit *output : {song.Textxyl, song.Textd}) {
         QVERIFY(!output->isEnabled());
-        QCOMPARE(output->palette().color(QPalette::Disabled, QPalette::Base), form::kLockedGrey);
+        QCOMPARE(output->palette().color(QPalette::Disabled, QPalette::Base), kit::kLockedGrey);
     }
     QCOMPARE(song.Cmb2->currentIndex(), -1);
     QCOMPARE(song.Cmb2->count(), 3);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The boltdesign developers
 // SPDX-License-Identifier: MIT
 
-#include "input/calc_support.h"
+#include "common/calc.h"
 #include "input/numeric_text.h"
 #include "loose/loose_calc.h"
 

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace files {
+
 // Writes the bytes of a file the user asked for: the report, a design file, a sheet. An
 // existing file is replaced as a whole or left as it was, even on a full disk: the bytes go to
 // a temporary file beside it, are flushed and checked, and only then renamed over it; it keeps
@@ -16,10 +18,12 @@
 // go in whole (a crash in the middle of that write can still leave it damaged). Devices, pipes
 // and sockets are refused. Returns nothing on success, else the reason in Chinese for the user,
 // saying what became of the old file.
-std::optional<QString> writeFileAtomically(const QString &path, const QByteArray &bytes);
+std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes);
 
 // "文件不能保存：<path>\n<reason>", the refusal every writer shows.
 QString cannotSaveMessage(const QString &path, const QString &reason);
 
 // Whether two names lead to the same existing file, through any path, link or hard link.
 bool sameFile(const QString &a, const QString &b);
+
+} // namespace files

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The boltdesign developers
 // SPDX-License-Identifier: MIT
 
-#include "file_output.h"
+#include "files.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,7 +120,9 @@ struct Keeping
 
 } // namespace
 
-std::optional<QString> writeFileAtomically(const QString &path, const QByteArray &bytes)
+namespace files {
+
+std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes)
 {
     const QFileInfo before(path);
     // A device, a pipe or a socket is no file to replace: writing there would replace the node
@@ -175,3 +177,5 @@ bool sameFile(const QString &a, const QString &b)
 #endif
     return first.canonicalFilePath() == second.canonicalFilePath();
 }
+
+} // namespace files

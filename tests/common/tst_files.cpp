@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The boltdesign developers
 // SPDX-License-Identifier: MIT
 
-#include "report/file_output.h"
+#include "common/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 // What the user is told when a file cannot be written, and that an old file then survives.
-class TestFileOutput : public QObject
+class TestFiles : public QObject
 {
     Q_OBJECT
 
@@ -39,44 +39,44 @@ private:
     std::unique_ptr<QTemporaryDir> dir;
 };
 
-void TestFileOutput::init()
+void TestFiles::init()
 {
     dir = std::make_unique<QTemporaryDir>();
 }
 
-QByteArray TestFileOutput::read(const QString &file)
+QByteArray TestFiles::read(const QString &file)
 {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
 }
 
-void TestFileOutput::put(const QString &file, const QByteArray &bytes)
+void TestFiles::put(const QString &file, const QByteArray &bytes)
 {
     QFile f(file);
     QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
 }
 
-void TestFileOutput::writesAndReplaces()
+void TestFiles::writesAndReplaces()
 {
-    QVERIFY(!writeFileAtomically(path("cs.txt"), "first\r\n"));
-    QVERIFY(!writeFileAtomically(path("cs.txt"), "second\r\n"));
+    QVERIFY(!files::writeAtomically(path("cs.txt"), "first\r\n"));
+    QVERIFY(!files::writeAtomically(path("cs.txt"), "second\r\n"));
     QCOMPARE(read(path("cs.txt")), "second\r\n");
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList({"cs.txt"}));
 }
 
-void TestFileOutput::refusals()
+void TestFiles::refusals()
 {
-    QCOMPARE(writeFileAtomically(path("no such folder/cs.txt"), "x").value_or("(written)"),
+    QCOMPARE(files::writeAtomically(path("no such folder/cs.txt"), "x").value_or("(written)"),
              "文件夹不存在，请选择一个已有的文件夹。");
     QVERIFY(QDir(dir->path()).mkdir("taken.txt"));
-    QCOMPARE(writeFileAtomically(path("taken.txt"), "x").value_or("(written)"),
+    QCOMPARE(files::writeAtomically(path("taken.txt"), "x").value_or("(written)"),
              "这个名字是一个文件夹，请换一个文件名。");
-    QCOMPARE(cannotSaveMessage("/home/a/cs.txt", "磁盘已满"),
+    QCOMPARE(files::cannotSaveMessage("/home/a/cs.txt", "磁盘已满"),
              "文件不能保存：/home/a/cs.txt\n磁盘已满");
 }
 
 // A small file system, filled up: the new report does not fit, the old one stays whole.
-void TestFileOutput::fullDiskKeepsTheOldFile()
+void TestFiles::fullDiskKeepsTheOldFile()
 {
     const QString small = path("small");
     QVERIFY(QDir().mkpath(small));
@@ -90,11 +90,11 @@ void TestFileOutput::fullDiskKeepsTheOldFile()
         const QByteArray block(1024, 'x');
         while (filler.write(block) == block.size()) { }
     }
-    const std::optional<QString> failure = writeFileAtomically(report, QByteArray(300, 'y'));
+    const std::optional<QString> failure = files::writeAtomically(report, QByteArray(300, 'y'));
     const QByteArray after = read(report);
     // A new name says nothing of an old file, as there was none.
     const std::optional<QString> newFailure
-            = writeFileAtomically(small + "/new.txt", QByteArray(300, 'y'));
+            = files::writeAtomically(small + "/new.txt", QByteArray(300, 'y'));
     const QStringList left = QDir(small).entryList(QDir::Files);
     QProcess::execute("umount", {small});
     QCOMPARE(failure.value_or("(written)"),
@@ -104,7 +104,7 @@ void TestFileOutput::fullDiskKeepsTheOldFile()
     QCOMPARE(left, QStringList({"cs.txt", "filler"})); // no temporary file left behind
 }
 
-void TestFileOutput::permissions_data()
+void TestFiles::permissions_data()
 {
     QTest::addColumn<QFile::Permissions>("folder");
     QTest::addColumn<bool>("exists");
@@ -146,7 +146,7 @@ void TestFileOutput::permissions_data()
 
 // Run as an ordinary user: root may write anywhere. The write happens in a child process,
 // which drops root's rights first when the test runs as root.
-void TestFileOutput::permissions()
+void TestFiles::permissions()
 {
     QFETCH(QFile::Permissions, folder);
     QFETCH(bool, exists);
@@ -182,7 +182,7 @@ void TestFileOutput::permissions()
             if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
                 _exit(5);
         }
-        const QByteArray said = writeFileAtomically(target, written).value_or("").toUtf8();
+        const QByteArray said = files::writeAtomically(target, written).value_or("").toUtf8();
         const bool sent = ::write(pipeEnds[1], said.data(), size_t(said.size())) == said.size();
         _exit(sent ? 0 : 4);
     }
@@ -202,20 +202,20 @@ void TestFileOutput::permissions()
 }
 
 // A device or a pipe is not replaced by a file, nor written into.
-void TestFileOutput::nodesAreNoFiles()
+void TestFiles::nodesAreNoFiles()
 {
     const QString fifo = path("fifo");
     QCOMPARE(QProcess::execute("mkfifo", {fifo}), 0);
     const QString refusal = "这个名字不是一个普通文件（而是设备、管道或套接字），请换一个文件名。";
-    QCOMPARE(writeFileAtomically(fifo, "x").value_or("(written)"), refusal);
-    QCOMPARE(writeFileAtomically("/dev/null", "x").value_or("(written)"), refusal);
-    QCOMPARE(writeFileAtomically("/dev/stdout", "x").value_or("(written)"), refusal);
+    QCOMPARE(files::writeAtomically(fifo, "x").value_or("(written)"), refusal);
+    QCOMPARE(files::writeAtomically("/dev/null", "x").value_or("(written)"), refusal);
+    QCOMPARE(files::writeAtomically("/dev/stdout", "x").value_or("(written)"), refusal);
     QVERIFY(!QFileInfo("/dev/null").isFile());
     QVERIFY(!QFileInfo(fifo).isFile());
 }
 
 // A replaced file keeps its mode and, where the writer may give it, its owner.
-void TestFileOutput::ownerAndModeKept()
+void TestFiles::ownerAndModeKept()
 {
     const QString file = path("cs.txt");
     put(file, "earlier\r\n");
@@ -224,7 +224,7 @@ void TestFileOutput::ownerAndModeKept()
     const bool root = geteuid() == 0;
     if (root)
         QCOMPARE(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
-    QVERIFY(!writeFileAtomically(file, "new\r\n"));
+    QVERIFY(!files::writeAtomically(file, "new\r\n"));
     QCOMPARE(read(file), "new\r\n");
     const QFileInfo after(file);
     QCOMPARE(after.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), mode);
@@ -232,5 +232,5 @@ void TestFileOutput::ownerAndModeKept()
         QCOMPARE(after.ownerId(), 65534u);
 }
 
-QTEST_APPLESS_MAIN(TestFileOutput)
-#include "tst_file_output.moc"
+QTEST_APPLESS_MAIN(TestFiles)
+#include "tst_files.moc"
