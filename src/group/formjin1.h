@@ -33,38 +33,56 @@ public:
     // 二 计算残余预紧力
     QGroupBox *Frame5, *Frame2, *Frame7, *Frame9, *Frame6;
     QLabel *Label1, *Label3, *Label2, *Label4, *Label40;
-    QLineEdit *Textk, *Textm, *Textmc, *Textz;
+    QLineEdit *Textk; // K, reliability factor (1.1 to 1.3)
+    QLineEdit *Textm; // m, number of joint faces
+    QLineEdit *Textmc; // μs, friction coefficient of the faces
+    QLineEdit *Textz; // Z, number of bolts
     QLabel *Label6, *Label44;
-    QLineEdit *Textri;
+    QLineEdit *Textri; // ri, the next distance of a bolt to the centroid, mm
     QPushButton *Command6, *Command9;
     QLabel *Label49;
     QCheckBox *Chkzhu, *Chkgan, *Chk;
     QLabel *Label37, *Label31, *Label39, *Label30, *Label35, *Label28, *Label36, *Label26;
     QLabel *Label32, *Label24;
-    QLineEdit *Textf, *Textfv, *Textlt, *Textt, *Textamin;
+    QLineEdit *Textf; // F, external load, N
+    QLineEdit *Textfv; // Fv, its component in the joint face, N
+    QLineEdit *Textlt; // Lt, centroid to the line of Fv, mm
+    QLineEdit *Textt; // T = Fv·Lt, computed, N·mm
+    QLineEdit *Textamin; // αmin, smallest angle between the friction forces, °
     QPushButton *Command1;
     QLabel *Label5, *Label7;
-    QLineEdit *Textfpp;
+    QLineEdit *
+            Textfpp; // F″ by the exact way, computed (or typed after the separating side opened), N
     QComboBox *Cmb;
     QLabel *Label41, *Label42, *Label43, *Label46;
-    QLineEdit *Textclfpp, *Textfpp1;
+    QLineEdit *Textclfpp; // k, the multiple of F chosen on the rough way
+    QLineEdit *Textfpp1; // F″ = k·F by the rough way, computed, N
 
     // 三 计算螺栓的总拉力Fo
     QGroupBox *Frame3, *Frame4, *Frame8;
     QLabel *Label8, *Label38, *Label29, *Label9, *Label10, *Label48, *Label47;
-    QLineEdit *Textkc, *Textfh, *Textfp, *Textfp1;
+    QLineEdit *Textkc; // Kc, relative stiffness (fixed by a soft gasket)
+    QLineEdit *Textfh; // Fh, the external load across the joint face, N
+    QLineEdit *Textfp; // F′ = F″ + (1 - Kc)·Fh/Z, computed, N
+    QLineEdit *Textfp1; // F′ taken by the user, N
     QComboBox *Combo1;
     QPushButton *Command2;
     QLabel *Label12, *Label45;
-    QLineEdit *Textli;
+    QLineEdit *Textli; // Li, the next distance of a bolt to the tipping axis, mm
     QPushButton *Command7, *Command10;
     QLabel *Label13, *Label15, *Label17, *Label18, *Label33, *Label27, *Label34, *Label25;
     QLabel *Label20, *Label21, *Label22, *Label23, *Label11, *Label14;
-    QLineEdit *Textlmax, *Textlfv, *Textlfh, *Textmv, *Textmh, *Textzhuanju, *Textgzf;
+    QLineEdit *Textlmax; // Lmax, farthest bolt to the tipping axis, mm
+    QLineEdit *Textlfv; // Lfv, lever arm of Fv, mm
+    QLineEdit *Textlfh; // Lfh, lever arm of Fh, mm
+    QLineEdit *Textmv; // Mv = Fv·Lfv, computed, N·mm
+    QLineEdit *Textmh; // Mh = Fh·Lfh, computed, N·mm
+    QLineEdit *Textzhuanju; // M, resulting moment, computed, N·mm
+    QLineEdit *Textgzf; // F, working load of the most loaded bolt, computed, N
     QRadioButton *Opty, *Optn;
     QPushButton *Command3, *Command4;
     QLabel *Label16, *Label19;
-    QLineEdit *Textfo;
+    QLineEdit *Textfo; // Fo = F′取 + Kc·F, total tension, computed, N
     QPushButton *Command5, *Command8;
 
     // The two distance series: countri and sumri = Σri, countli and sumli2 = ΣLi².

@@ -30,8 +30,14 @@ public:
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
     QLabel *Label13, *Label14, *Label16;
     QLabel *Label7, *Label8, *Label9, *Label10, *Label11;
-    QLineEdit *Textf, *Textz, *Textdj, *Textqf, *Texts, *Textxyl;
-    QLineEdit *Textd, *Textxj1;
+    QLineEdit *Textf; // F, working tension of the group, N
+    QLineEdit *Textz; // Z, number of bolts
+    QLineEdit *Textdj; // property class
+    QLineEdit *Textqf; // σs, yield point, MPa
+    QLineEdit *Texts; // S, safety factor
+    QLineEdit *Textxyl; // [σ] = σs/S, computed, MPa
+    QLineEdit *Textd; // d required, computed, mm
+    QLineEdit *Textxj1; // d1 of the size chosen, mm
     QComboBox *Cmb2, *Cmb3;
     QTabWidget *SSTab1;
     QFrame *Frame10, *Frame12;

@@ -34,26 +34,37 @@ public:
     // 一 请输入已知参数
     QGroupBox *Frame1, *Frame2, *Frame3;
     QLabel *Label1, *Label9, *Label2, *Label4, *Label49, *Label35, *Label28, *Label32, *Label24;
-    QLineEdit *Textf, *Textz, *Textm, *Textl, *Textamin;
+    QLineEdit *Textf; // F, lateral load of the group, N
+    QLineEdit *Textz; // Z, number of bolts
+    QLineEdit *Textm; // m, number of shear planes
+    QLineEdit *Textl; // L, centroid to the line of F, mm
+    QLineEdit *Textamin; // αmin, smallest angle between the shear forces, °
     QCheckBox *Chk2, *Chkzhu, *Chkgan;
     QLabel *Label6, *Label44, *Label3, *Label29;
-    QLineEdit *Textri, *Textrmax;
+    QLineEdit *Textri; // ri, the next distance of a bolt to the centroid, mm
+    QLineEdit *Textrmax; // rmax, farthest bolt to the centroid, mm
     QPushButton *Command6, *Command9;
     QLabel *Label26, *Label27, *Label5;
-    QLineEdit *Texthmin;
+    QLineEdit *Texthmin; // hmin, smallest height the shank bears on, mm
     QRadioButton *Opt1, *Opt2;
 
     // 二 选择螺栓
     QGroupBox *Frame5, *Frame6;
     QLabel *Label13, *Label14, *Label16, *Label11, *Label12, *Label17, *Label15, *Label18;
     QComboBox *Cmb2;
-    QLineEdit *Textdj, *Textqf, *Textqd, *Textxyq, *Textxyj;
+    QLineEdit *Textdj; // property class
+    QLineEdit *Textqf; // σs, yield point, MPa
+    QLineEdit *Textqd; // σb, tensile strength, MPa
+    QLineEdit *Textxyq; // [τ], fixed by σs or chosen from its range, MPa
+    QLineEdit *Textxyj; // [σp], fixed by σs or chosen from its range, MPa
 
     // 续二 选择螺栓
     QGroupBox *Frame7, *Frame4, *Frame8, *Frame9;
     QPushButton *Command3, *Command4;
     QLabel *Label8, *Label10, *Label19, *Label20, *Label23, *Label22, *Label21;
-    QLineEdit *Textfs, *Textd, *Textzj;
+    QLineEdit *Textfs; // Fs, working load of the most loaded bolt, computed or typed, N
+    QLineEdit *Textd; // d required of the shank, computed, mm
+    QLineEdit *Textzj; // ds, shank diameter of the size chosen, mm
     QComboBox *Cmb3;
 
     // 三 校核螺栓的抗挤压能力

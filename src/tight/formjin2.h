@@ -34,22 +34,33 @@ public:
     QGroupBox *Frame1, *Frame2, *Frame7, *Frame3;
     QLabel *Label13, *Label1, *Label14, *Label16, *Label10;
     QComboBox *Cmb2, *Cmb3;
-    QLineEdit *Textdj, *Textqf, *Textqd;
+    QLineEdit *Textdj; // property class (8.8)
+    QLineEdit *Textqf; // σs, yield point, MPa
+    QLineEdit *Textqd; // σb, tensile strength, MPa
     QLabel *Label15, *Label32, *Label2, *Label3, *Label4, *Label5;
-    QLineEdit *Textd, *Texts, *Textxy, *textxj;
+    QLineEdit *Textd; // d, nominal diameter first estimated, mm
+    QLineEdit *Texts; // S, safety factor (table 2)
+    QLineEdit *Textxy; // [σ] = σs/S, computed, MPa
+    QLineEdit *textxj; // d1 required, computed, mm
     QLabel *Label6, *Label7, *Label8;
-    QLineEdit *Textxj1;
+    QLineEdit *Textxj1; // d1 of the size chosen, mm
 
     // 五 校核
     QGroupBox *Frame4, *Frame5, *Frame6, *Frame8;
     QRadioButton *Optju, *Optyuan;
     QLabel *Label17, *Label19, *Label18, *Label20, *Label21, *Label22, *Label12, *Label27;
-    QLineEdit *Textjul, *Textjub, *Textyuan, *Textmlw;
+    QLineEdit *Textjul; // L, length of a rectangular face, mm
+    QLineEdit *Textjub; // B, its width, mm
+    QLineEdit *Textyuan; // D, diameter of a circular face, mm
+    QLineEdit *Textmlw; // W, section modulus of the face, computed, mm³
     QLabel *Label23, *Label24, *Label25, *Label26, *Label9;
-    QLineEdit *Textyyjy, *Textmianji;
+    QLineEdit *Textyyjy; // [σp], fixed by σs or chosen from the range beside it, MPa
+    QLineEdit *Textmianji; // A, area of the face, computed, mm²
     QPushButton *Command3, *Command4;
     QLabel *Label28, *Label29, *Label30, *Label31;
-    QLineEdit *Textccxs, *Textqkxs, *Textaqxs;
+    QLineEdit *Textccxs; // εσ, size factor (table 3)
+    QLineEdit *Textqkxs; // Kσ, fatigue notch factor (table 3)
+    QLineEdit *Textaqxs; // Sa, safety factor of the stress amplitude (table 2)
     QPushButton *Command5;
 
     QTabWidget *SSTab1;
