@@ -145,7 +145,8 @@ int write(const Request &request)
         return refuse(QStringLiteral("不能打开设计文件 %1：%2").arg(request.design, *why));
 
     if (request.mode == Mode::Sheet) {
-        const sheet::Sheet sheet = sheet::build(design::record(design));
+        sheet::Sheet sheet = sheet::build(design::record(design));
+        sheet.design = design::write(design);
         if (const std::optional<QString> failure = design::writeSheet(request.output, sheet))
             return refuse(files::cannotSaveMessage(request.output, *failure));
         // Written as it stands; what is not yet true of it is said where the user looks.

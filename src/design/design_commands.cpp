@@ -112,7 +112,11 @@ void saveDesign(QWidget *screen)
 
 void openDesign(QWidget *screen)
 {
-    const std::optional<QString> path = dialogs().openFileName(screen, designFiles());
+    // A calculation sheet the program wrote carries its design, and opens as it.
+    const std::optional<QString> path = dialogs().openFileName(
+            screen,
+            designFiles() << DialogService::FileType {QStringLiteral("计算书 (*.pdf *.html)"),
+                                                      QStringLiteral("*.pdf *.html")});
     if (!path || path->isEmpty())
         return;
     if (const std::optional<QString> failure = openDesignFile(*path, true))
@@ -137,7 +141,10 @@ void exportSheet(QWidget *screen)
 
 sheet::Sheet sheetOfScreens()
 {
-    return sheet::build(record(take()));
+    const State state = take();
+    sheet::Sheet sheet = sheet::build(record(state));
+    sheet.design = write(state);
+    return sheet;
 }
 
 std::optional<QString> writeSheet(const QString &path, const sheet::Sheet &sheet, int chosenType)

@@ -175,10 +175,44 @@ QByteArray write(const State &state)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
+namespace {
+
+// The design file inside a calculation sheet the program wrote: Base64 in the PDF's XMP
+// metadata, a JSON script in the HTML. Empty for a sheet without one.
+std::optional<QByteArray> designInSheet(const QByteArray &bytes)
+{
+    if (bytes.startsWith("%PDF-")) {
+        const qsizetype start = bytes.indexOf("<bd:design>");
+        const qsizetype end = bytes.indexOf("</bd:design>", start);
+        if (start < 0 || end < 0)
+            return QByteArray();
+        const QByteArray base64 = bytes.mid(start + 11, end - start - 11);
+        const auto decoded
+                = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+        return decoded ? *decoded : QByteArray();
+    }
+    static const QByteArray script = "<script type=\"application/json\" id=\"boltdesign-design\">";
+    if (bytes.startsWith("<!DOCTYPE html>")) {
+        const qsizetype start = bytes.indexOf(script);
+        const qsizetype end = bytes.indexOf("</script>", start);
+        if (start < 0 || end < 0)
+            return QByteArray();
+        return bytes.mid(start + script.size(), end - start - script.size());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::variant<State, QString> read(const QByteArray &bytes)
 {
     if (bytes.size() > kMaxFileSize)
         return QStringLiteral("文件太大（超过 32 MB），不是螺栓设计文件。");
+    if (const std::optional<QByteArray> inside = designInSheet(bytes)) {
+        if (inside->isEmpty() || designInSheet(*inside))
+            return QStringLiteral("这份计算书中没有设计（不是本程序写的，或写于较早的版本）。");
+        return read(*inside);
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)

@@ -51,9 +51,10 @@ struct State
 constexpr qsizetype kMaxFileSize = qsizetype(32) << 20;
 
 QByteArray write(const State &state);
-// The state a file holds, or the reason in Chinese why it holds none. Everything about the
-// file's form is checked here: format and version, the types and limits of every value; what
-// a control of a screen may hold is checked when the state is put on the screens.
+// The state a file holds, or the reason in Chinese why it holds none. A calculation sheet the
+// program wrote (PDF or HTML) holds the design file it was made from, and reads as it. Everything
+// about the file's form is checked here: format and version, the types and limits of every value;
+// what a control of a screen may hold is checked when the state is put on the screens.
 std::variant<State, QString> read(const QByteArray &bytes);
 
 } // namespace design

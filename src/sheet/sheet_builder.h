@@ -25,6 +25,8 @@ struct Sheet
     QString preloadText, workingLoadText, totalTensionText, stiffnessText;
     // The checks not yet decided, "名称（缺少 …）", for a reader of the command line.
     QStringList unfinished;
+    // The design file the sheet was made from: it travels inside the PDF and the HTML.
+    QByteArray design;
 };
 
 Sheet build(const design::Record &record);

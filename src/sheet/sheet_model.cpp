@@ -126,12 +126,20 @@ QString page(const Document &document, const QString &extra)
 
 } // namespace
 
-QString toHtml(const Document &document, const QString &diagramSvg)
+QString toHtml(const Document &document, const QString &diagramSvg, const QByteArray &design)
 {
-    QString figure;
+    QString extra;
     if (!diagramSvg.isEmpty())
-        figure = "<figure>\n" + diagramSvg + "\n</figure>\n";
-    return page(document, figure);
+        extra = "<figure>\n" + diagramSvg + "\n</figure>\n";
+    if (!design.isEmpty()) {
+        // "</" only occurs inside the JSON's strings, where "<\/" means the same: the script
+        // cannot end before its end.
+        QString json = QString::fromUtf8(design);
+        json.replace(QLatin1String("</"), QLatin1String("<\\/"));
+        extra += "<script type=\"application/json\" id=\"boltdesign-design\">\n" + json
+                + "</script>\n";
+    }
+    return page(document, extra);
 }
 
 QString toPrintHtml(const Document &document)

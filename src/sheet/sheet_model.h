@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -43,8 +44,9 @@ struct Document
 };
 
 // The sheet as one self-contained HTML page that prints well from a browser. The joint
-// diagram, when there is one, is put in as the given inline SVG.
-QString toHtml(const Document &document, const QString &diagramSvg);
+// diagram, when there is one, is put in as the given inline SVG; the design file's bytes,
+// when given, travel in the page as a JSON script, so that the sheet opens as its design.
+QString toHtml(const Document &document, const QString &diagramSvg, const QByteArray &design = {});
 // The same body for the PDF, whose diagram is drawn on a page of its own.
 QString toPrintHtml(const Document &document);
 

@@ -43,6 +43,27 @@ void arrow(QPainter &painter, QPointF from, QPointF to, double head)
     painter.fillPath(tip, painter.pen().color());
 }
 
+// The document's XMP metadata: its title and creator, as Qt writes them by itself, and the
+// design file in Base64, so that the PDF opens as its design.
+QByteArray xmpWithDesign(const QString &title, const QByteArray &design)
+{
+    return QByteArrayLiteral("<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+                             "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
+                             "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+                             "<rdf:Description rdf:about=''"
+                             " xmlns:dc='http://purl.org/dc/elements/1.1/'"
+                             " xmlns:xmp='http://ns.adobe.com/xap/1.0/'"
+                             " xmlns:bd='urn:boltdesign:design:1'>\n"
+                             "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>")
+            + title.toHtmlEscaped().toUtf8()
+            + QByteArrayLiteral("</rdf:li></rdf:Alt></dc:title>\n"
+                                "<xmp:CreatorTool>boltdesign</xmp:CreatorTool>\n"
+                                "<bd:design>")
+            + design.toBase64()
+            + QByteArrayLiteral("</bd:design>\n</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n"
+                                "<?xpacket end='w'?>");
+}
+
 QByteArray pdf(const Sheet &sheet)
 {
     QByteArray bytes;
@@ -54,6 +75,8 @@ QByteArray pdf(const Sheet &sheet)
     writer.setResolution(300);
     writer.setTitle(sheet.document.title);
     writer.setCreator(QStringLiteral("boltdesign"));
+    if (!sheet.design.isEmpty())
+        writer.setDocumentXmpMetadata(xmpWithDesign(sheet.document.title, sheet.design));
 
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&writer);
@@ -198,7 +221,7 @@ QByteArray render(const Sheet &sheet, Format format)
 {
     if (format == Format::Pdf)
         return pdf(sheet);
-    return toHtml(sheet.document, sheet.diagram ? svg(sheet) : QString()).toUtf8();
+    return toHtml(sheet.document, sheet.diagram ? svg(sheet) : QString(), sheet.design).toUtf8();
 }
 
 } // namespace sheet

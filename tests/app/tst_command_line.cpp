@@ -200,6 +200,10 @@ void TestCommandLine::sheetOfADesignFile()
     QVERIFY(bytes.startsWith(starts));
     if (name.endsWith(".html"))
         QVERIFY(QString::fromUtf8(bytes).contains("d = 4.46031032842427 mm"));
+    // The sheet carries its design: a teacher gets the student's report from it.
+    const Run fromSheet = run({"--report", out, "-o", "-"});
+    QCOMPARE(fromSheet.exitCode, 0);
+    QCOMPARE(fromSheet.out, report);
     // A bad file is refused as for the report.
     QCOMPARE(run({"--sheet", dir.filePath("nothing.bolt"), "-o", out}).exitCode, 1);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "design/design_file.h"
+#include "sheet/sheet_model.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,6 +20,7 @@ private slots:
     void roundTrip();
     void badFiles_data();
     void badFiles();
+    void sheetsCarryTheirDesign();
 
 private:
     static design::State example();
@@ -178,6 +180,34 @@ void TestDesignFile::badFiles()
     const auto read = design::read(bytes);
     QVERIFY(std::holds_alternative<QString>(read));
     QVERIFY2(std::get<QString>(read).startsWith(reason), qPrintable(std::get<QString>(read)));
+}
+
+// A sheet the program wrote opens as its design: the HTML's JSON script (whose texts may hold
+// "</script>"), the PDF's XMP; a sheet without one is refused with its reason.
+void TestDesignFile::sheetsCarryTheirDesign()
+{
+    design::State state = example();
+    state.screens[0].controls.append({"Label42", QJsonObject {{"text", "</script><b>x</b>"}}});
+    const QByteArray bytes = design::write(state);
+    sheet::Document document;
+    document.title = "螺栓联接设计计算书";
+    const QByteArray html = sheet::toHtml(document, {}, bytes).toUtf8();
+    QCOMPARE(html.count("</script>"), 1);
+    const QByteArray pdf = "%PDF-1.4\n<x:xmpmeta><bd:design>" + bytes.toBase64()
+            + "</bd:design></x:xmpmeta>\n%%EOF\n";
+    for (const QByteArray &sheet : {html, pdf}) {
+        const auto read = design::read(sheet);
+        QVERIFY2(std::holds_alternative<design::State>(read),
+                 qPrintable(std::get_if<QString>(&read) ? *std::get_if<QString>(&read) : ""));
+        QCOMPARE(design::write(std::get<design::State>(read)), bytes);
+    }
+    for (const QByteArray &empty :
+         {QByteArray("%PDF-1.4\n%%EOF\n"), sheet::toHtml(document, {}).toUtf8()}) {
+        const auto read = design::read(empty);
+        QVERIFY(std::holds_alternative<QString>(read));
+        QCOMPARE(std::get<QString>(read),
+                 "这份计算书中没有设计（不是本程序写的，或写于较早的版本）。");
+    }
 }
 
 QTEST_APPLESS_MAIN(TestDesignFile)

@@ -3,7 +3,9 @@
 
 #include "app/screens.h"
 #include "design/design_commands.h"
+#include "design/design_file.h"
 #include "design/design_record.h"
+#include "design/snapshot.h"
 #include "group/formjin1.h"
 #include "loose/formsong.h"
 #include "shear/formjian.h"
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -45,6 +48,8 @@ private slots:
     void failedChecksStayOnTheSheet();
     void staleFieldsAreListed();
     void longSeriesQuickly();
+    void sheetOpensAsItsDesign_data();
+    void sheetOpensAsItsDesign();
     void diagramToScale();
     void exportWithCtrlP_data();
     void exportWithCtrlP();
@@ -361,6 +366,33 @@ void TestSheet::longSeriesQuickly()
     QVERIFY(s.document.lines.size() < 100);
     QVERIFY(QString::fromUtf8(html).contains("共32767个螺栓，以上只列出前5个距离。"));
     QVERIFY(QString::fromUtf8(html).contains("…（共32767项）"));
+}
+
+void TestSheet::sheetOpensAsItsDesign_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PDF") << "sheet.pdf";
+    QTest::newRow("HTML") << "sheet.html";
+}
+
+// A sheet handed in carries its design: opened, it gives the screens as they were when it was
+// exported.
+void TestSheet::sheetOpensAsItsDesign()
+{
+    QFETCH(QString, name);
+    tightRoad("400");
+    const QByteArray saved = design::write(design::take());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    fixture->dialogs.fileAnswers.enqueue(path);
+    QTest::keyClick(&screens::formjin2(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(QFileInfo::exists(path));
+
+    fixture->reset();
+    screens::show(screens::formjin1());
+    const std::optional<QString> refused = design::openDesignFile(path, true);
+    QVERIFY2(!refused, qPrintable(refused.value_or("")));
+    QCOMPARE(design::write(design::take()), saved);
 }
 
 // The marks stand at heights in the ratio of their forces, on both lines.
