@@ -74,21 +74,28 @@ QString computed(const Result &r)
     return r.value ? r.text : QStringLiteral("代入的数值算不出结果");
 }
 
+// The parts of a course's calculation sheet, in their order; the conclusion comes last.
+enum class Part { Known, Analysis, Sizing, Checks };
+constexpr int kParts = 4;
+
 class Builder
 {
 public:
-    QList<Line> lines;
+    QList<Line> parts[kParts];
+    QList<Line> summary; // a row for every check, for the conclusion
     QList<StaleField> stale;
     QStringList unfinished;
+    Part part = Part::Known;
 
-    void section(const QString &title) { lines.append(line(Kind::Section, title)); }
-    void text(const QString &text) { lines.append(line(Kind::Text, text)); }
+    void into(Part next) { part = next; }
+    void append(const Line &l) { parts[int(part)].append(l); }
+    void text(const QString &text) { append(line(Kind::Text, text)); }
 
     void datum(const QString &name, const QString &symbol, const QString &value,
                const QString &unit = {})
     {
         if (!value.isEmpty())
-            lines.append(line(Kind::Datum, name, symbol, {}, {}, value, unit));
+            append(line(Kind::Datum, name, symbol, {}, {}, value, unit));
     }
 
     // A step is on the sheet once the user has reached it: its field holds a value. Its
@@ -106,8 +113,8 @@ public:
                              : QStringLiteral("%1（取用值）").arg(r.shown);
         // Numbers with a blank in them are no equation: only the formula stands then.
         const bool complete = r.missing.isEmpty() || r.chosen;
-        lines.append(line(Kind::Quantity, name, symbol, formula, complete ? numbers : QString(),
-                          result, complete ? unit : QString()));
+        append(line(Kind::Quantity, name, symbol, formula, complete ? numbers : QString(), result,
+                    complete ? unit : QString()));
     }
 
     // A quantity the screens compute without showing it.
@@ -115,7 +122,7 @@ public:
                  const QString &numbers, const QString &result, const QString &unit)
     {
         if (!result.isEmpty())
-            lines.append(line(Kind::Quantity, name, symbol, formula, numbers, result, unit));
+            append(line(Kind::Quantity, name, symbol, formula, numbers, result, unit));
     }
 
     // A value the user chose from the range the screen showed, flagged when outside it.
@@ -133,7 +140,7 @@ public:
             if (r.outsideRange())
                 value += QStringLiteral("，超出了所给的范围");
         }
-        lines.append(line(Kind::Datum, name, symbol, {}, {}, value, "MPa"));
+        append(line(Kind::Datum, name, symbol, {}, {}, value, "MPa"));
     }
 
     // Every check of the road is on the sheet: decided with its relation in numbers, or
@@ -143,6 +150,7 @@ public:
                const QString &failing)
     {
         Line l = line(Kind::Check, name, {}, left + " " + sign + " " + right);
+        Line row = line(Kind::Summary, name, {}, l.formula);
         switch (c.status) {
         case Status::Passed:
         case Status::Failed: {
@@ -150,6 +158,9 @@ public:
             l.numbers = leftNumber + " " + relation(sign, holds) + " " + rightNumber;
             l.status = holds ? Line::Status::Passed : Line::Status::Failed;
             l.verdict = holds ? QStringLiteral("满足") : QStringLiteral("不满足：") + failing;
+            row.numbers = l.numbers;
+            row.result = utilisation(sign, *c.left, *c.right);
+            row.verdict = holds ? QStringLiteral("满足") : QStringLiteral("不满足");
             break;
         }
         case Status::Unfinished: {
@@ -158,11 +169,29 @@ public:
                     : QStringLiteral("缺少 ") + c.missing.join(QStringLiteral("、"));
             l.status = Line::Status::Unfinished;
             l.verdict = QStringLiteral("未完成：") + why;
+            row.verdict = QStringLiteral("未完成");
             unfinished << name + "（" + why + "）";
             break;
         }
         }
-        lines.append(l);
+        row.status = l.status;
+        append(l);
+        summary.append(row);
+    }
+
+    // How much of a limit a check uses: the value over its limit, or the size required over
+    // the size chosen; nothing for a sign condition (> 0).
+    static QString utilisation(const QString &sign, double left, double right)
+    {
+        double used = 0;
+        if (sign == u"≤" && right != 0)
+            used = left / right;
+        else if (sign == u"≥" && left != 0)
+            used = right / left;
+        else
+            return QStringLiteral("—");
+        return std::isfinite(used) ? numeric::writeFormatted(used * 100, 2) + " %"
+                                   : QStringLiteral("—");
     }
 
     // The distances one by one and their sum, as the formulas take it. A long series is listed
@@ -205,7 +234,10 @@ QString materials(bool castIron, bool steel)
 
 void group(Builder &b, const design::GroupRecord &g, const design::GroupSolution &s)
 {
-    b.section(QStringLiteral("一、已知数据"));
+    b.into(Part::Known);
+    b.text(QStringLiteral(
+            "设计任务：螺栓组联接承受外载荷，按已知数据分析螺栓组的受力，设计其中受载最大的紧螺栓，"
+            "确定螺栓的尺寸并校核。"));
     b.datum(QStringLiteral("可靠性系数"), "K", g.k);
     b.datum(QStringLiteral("结合面数"), "m", g.faces);
     b.datum(QStringLiteral("结合面摩擦系数"), "μs", g.friction);
@@ -226,7 +258,7 @@ void group(Builder &b, const design::GroupRecord &g, const design::GroupSolution
     b.distances(g.ri, "r", QStringLiteral("到螺栓组中心的距离"), false);
     b.distances(g.li, "L", QStringLiteral("到翻转轴的距离"), true);
 
-    b.section(QStringLiteral("二、螺栓组受力分析"));
+    b.into(Part::Analysis);
     b.quantity(QStringLiteral("横向力平移到形心后形成的旋转力矩"), "T", "Fv·Lt",
                g.lateralForce + " × " + g.lateralDistance, s.torque, "N·mm");
     const Result &residual = s.residual();
@@ -280,6 +312,7 @@ void group(Builder &b, const design::GroupRecord &g, const design::GroupSolution
                g.preloadTaken + " + " + g.stiffness + " × " + s.workingLoad.text, s.totalTension,
                "N");
 
+    b.into(Part::Checks);
     b.check(QStringLiteral("取用的预紧力不小于所需的预紧力"), "F′取", "≥", "F′", s.preloadTaken,
             g.preloadTaken, s.preload.text,
             QStringLiteral("预紧力不足，结合面的摩擦力承受不了横向载荷，应增大F′取"));
@@ -295,7 +328,7 @@ void tightBolt(Builder &b, Sheet &sheet, const design::GroupRecord &g,
                const design::GroupSolution &gs, const design::TightRecord &t,
                const design::TightSolution &s)
 {
-    b.section(QStringLiteral("三、紧螺栓的设计"));
+    b.into(Part::Sizing);
     b.datum(QStringLiteral("产品等级"), "", t.grade);
     b.datum(QStringLiteral("性能等级"), "", t.propertyClass);
     b.datum(QStringLiteral("屈服点"), "σs", t.yieldPoint, "MPa");
@@ -309,6 +342,14 @@ void tightBolt(Builder &b, Sheet &sheet, const design::GroupRecord &g,
                s.minimumMinor, "mm");
     b.datum(QStringLiteral("螺栓型号"), "", t.size);
     b.datum(QStringLiteral("所选螺栓的小径"), "d1", t.minorDiameter, "mm");
+    if (s.nominalDiameter && s.tighteningTorque) {
+        b.derived(QStringLiteral("拧紧力矩"), "T拧", "0.2·F′取·d",
+                  "0.2 × " + g.preloadTaken + " × " + numeric::write(*s.nominalDiameter),
+                  shown(s.tighteningTorque), "N·mm");
+        b.text(QStringLiteral("其中0.2是钢制螺纹不加润滑时常用的拧紧力矩系数，d为螺栓公称直径。"));
+    }
+
+    b.into(Part::Checks);
     b.check(QStringLiteral("所选螺栓的尺寸"), "d1(所选)", "≥", "d1(计算)", s.size, t.minorDiameter,
             s.minimumMinor.text, QStringLiteral("所选螺栓太小，应选更大的型号"));
     b.derived(QStringLiteral("所选螺栓的计算应力"), "σca", "1.3·Fo/(π·d1²/4)",
@@ -325,12 +366,6 @@ void tightBolt(Builder &b, Sheet &sheet, const design::GroupRecord &g,
             QStringLiteral("预紧力过大，螺栓拧紧时可能屈服，应减小F′取或选更大的型号"));
     b.text(QStringLiteral(
             "碳素钢螺栓的预紧力一般取其屈服载荷σs·π·d1²/4的0.6～0.7倍，这里按0.7校核。"));
-    if (s.nominalDiameter && s.tighteningTorque) {
-        b.derived(QStringLiteral("拧紧力矩"), "T拧", "0.2·F′取·d",
-                  "0.2 × " + g.preloadTaken + " × " + numeric::write(*s.nominalDiameter),
-                  shown(s.tighteningTorque), "N·mm");
-        b.text(QStringLiteral("其中0.2是钢制螺纹不加润滑时常用的拧紧力矩系数，d为螺栓公称直径。"));
-    }
 
     // The joint face.
     if (t.face == design::TightRecord::Face::Rectangle) {
@@ -410,7 +445,9 @@ void tightBolt(Builder &b, Sheet &sheet, const design::GroupRecord &g,
 
 void reamedBolt(Builder &b, const design::ReamedRecord &r, const design::ReamedSolution &s)
 {
-    b.section(QStringLiteral("三、铰制孔螺栓的设计"));
+    b.into(Part::Known);
+    b.text(QStringLiteral("设计任务：螺栓组承受横向载荷，用铰制孔螺栓联接，按已知数据确定螺栓的尺寸"
+                          "并校核其抗剪和抗挤压能力。"));
     b.datum(QStringLiteral("横向载荷"), "F", r.force, "N");
     b.datum(QStringLiteral("螺栓个数"), "Z", r.boltCount);
     b.datum(QStringLiteral("螺栓受剪面数"), "m", r.faces);
@@ -426,6 +463,8 @@ void reamedBolt(Builder &b, const design::ReamedRecord &r, const design::ReamedS
             r.heightMaterial == Height::CastIron        ? tables::castIron()
                     : r.heightMaterial == Height::Steel ? tables::steel()
                                                         : QString());
+
+    b.into(Part::Sizing);
     b.datum(QStringLiteral("产品等级"), "", r.grade);
     b.datum(QStringLiteral("性能等级"), "", r.propertyClass);
     b.datum(QStringLiteral("屈服点"), "σs", r.yieldPoint, "MPa");
@@ -461,6 +500,8 @@ void reamedBolt(Builder &b, const design::ReamedRecord &r, const design::ReamedS
                s.minimumDiameter, "mm");
     b.datum(QStringLiteral("螺栓型号"), "", r.size.trimmed());
     b.datum(QStringLiteral("螺栓光杆直径"), "ds", r.shankDiameter, "mm");
+
+    b.into(Part::Checks);
     b.check(QStringLiteral("所选螺栓的尺寸"), "ds", "≥", "d(计算)", s.size, r.shankDiameter,
             s.minimumDiameter.text, QStringLiteral("所选螺栓太小，应选更大的型号"));
     b.derived(QStringLiteral("螺栓光杆的切应力"), "τ", "Fs/(m·π·ds²/4)",
@@ -479,9 +520,13 @@ void reamedBolt(Builder &b, const design::ReamedRecord &r, const design::ReamedS
 
 void looseBolt(Builder &b, const design::LooseRecord &l, const design::LooseSolution &s)
 {
-    b.section(QStringLiteral("三、松螺栓的设计"));
+    b.into(Part::Known);
+    b.text(QStringLiteral(
+            "设计任务：松螺栓联接承受轴向工作拉力，按已知数据确定螺栓的尺寸并校核。"));
     b.datum(QStringLiteral("工作拉力"), "F", l.force, "N");
     b.datum(QStringLiteral("螺栓个数"), "Z", l.boltCount);
+
+    b.into(Part::Sizing);
     b.datum(QStringLiteral("产品等级"), "", l.grade);
     b.datum(QStringLiteral("性能等级"), "", l.propertyClass);
     b.datum(QStringLiteral("屈服点"), "σs", l.yieldPoint, "MPa");
@@ -494,8 +539,57 @@ void looseBolt(Builder &b, const design::LooseRecord &l, const design::LooseSolu
                s.minimumDiameter, "mm");
     b.datum(QStringLiteral("螺栓型号"), "", l.size);
     b.datum(QStringLiteral("所选螺栓的小径"), "d1", l.minorDiameter, "mm");
+
+    b.into(Part::Checks);
     b.check(QStringLiteral("所选螺栓的尺寸"), "d1(所选)", "≥", "d(计算)", s.size, l.minorDiameter,
             s.minimumDiameter.text, QStringLiteral("所选螺栓太小，应选更大的型号"));
+}
+
+// The sentence that closes the sheet: the bolt chosen, its tightening torque, and whether the
+// design passes, fails, or is not finished.
+QString conclusion(const design::Record &record, const design::Solution &solution,
+                   const QList<Line> &checks)
+{
+    QString bolt;
+    const auto named = [](const QString &size, const QString &propertyClass, const QString &grade,
+                          const QString &count, const QString &kind) {
+        return QStringLiteral("选用%1 %2，性能等级 %3，产品等级 %4，共 %5 个。")
+                .arg(kind, size.isEmpty() ? QStringLiteral("（未选）") : size.trimmed(),
+                     propertyClass.isEmpty() ? QStringLiteral("（未定）") : propertyClass,
+                     grade.isEmpty() ? QStringLiteral("（未定）") : grade,
+                     count.isEmpty() ? QStringLiteral("（未定）") : count);
+    };
+    if (record.tight) {
+        bolt = named(record.tight->size, record.tight->propertyClass, record.tight->grade,
+                     record.group.boltCount, QStringLiteral("紧螺栓"));
+        if (const std::optional<double> torque = solution.tight->tighteningTorque)
+            bolt += QStringLiteral("拧紧力矩 T拧 = %1 N·mm（%2 N·m）。")
+                            .arg(shown(torque), shown(*torque / 1000));
+    } else if (record.reamed) {
+        bolt = named(record.reamed->size, record.reamed->propertyClass, record.reamed->grade,
+                     record.reamed->boltCount, QStringLiteral("铰制孔螺栓"));
+    } else if (record.loose) {
+        bolt = named(record.loose->size, record.loose->propertyClass, record.loose->grade,
+                     record.loose->boltCount, QStringLiteral("松螺栓"));
+    }
+    QStringList failed, open;
+    for (const Line &check : checks) {
+        if (check.status == Line::Status::Failed)
+            failed << check.name;
+        else if (check.status == Line::Status::Unfinished)
+            open << check.name;
+    }
+    QString verdict;
+    if (!failed.isEmpty())
+        verdict = QStringLiteral("有 %1 项校核不满足（%2），设计不合格，应按各项结论修改。")
+                          .arg(failed.size())
+                          .arg(failed.join(QStringLiteral("、")));
+    else if (!open.isEmpty())
+        verdict = QStringLiteral("设计尚未完成：%1 还没有完成。")
+                          .arg(open.join(QStringLiteral("、")));
+    else
+        verdict = QStringLiteral("全部校核满足，设计合格。");
+    return bolt + verdict;
 }
 
 } // namespace
@@ -516,14 +610,23 @@ Sheet build(const design::Record &record)
         reamedBolt(b, *record.reamed, *solution.reamed);
     if (record.loose)
         looseBolt(b, *record.loose, *solution.loose);
-    // Sections left without a line are left out.
+    // The parts with a line, numbered without a gap, and the conclusion last.
+    static const char *const titles[kParts]
+            = {"设计任务与已知数据", "螺栓组受力分析", "螺栓的强度计算与尺寸选择", "校核"};
+    static const char *const numerals[] = {"一", "二", "三", "四", "五"};
     QList<Line> lines;
-    for (qsizetype i = 0; i < b.lines.size(); ++i) {
-        const bool emptySection = b.lines[i].kind == Line::Kind::Section
-                && (i + 1 == b.lines.size() || b.lines[i + 1].kind == Line::Kind::Section);
-        if (!emptySection)
-            lines << b.lines[i];
+    int number = 0;
+    for (int part = 0; part < kParts; ++part) {
+        if (b.parts[part].isEmpty())
+            continue;
+        lines << line(Kind::Section,
+                      QString::fromUtf8(numerals[number++]) + "、"
+                              + QString::fromUtf8(titles[part]));
+        lines << b.parts[part];
     }
+    lines << line(Kind::Section, QString::fromUtf8(numerals[number]) + QStringLiteral("、结论"));
+    lines << b.summary;
+    lines << line(Kind::Text, conclusion(record, solution, b.summary));
     sheet.document.title = QStringLiteral("螺栓联接设计计算书");
     sheet.document.date = QDate::currentDate().toString(QStringLiteral("yyyy年M月d日"));
     sheet.document.stale = b.stale;

@@ -78,9 +78,12 @@ QString body(const Document &document)
             else if (line.kind == Line::Kind::Quantity)
                 html += "<tr><th width=\"22%\">名称</th><th width=\"52%\">计算公式及代入数值</th>"
                         "<th width=\"26%\">结果</th></tr>\n";
-            else
+            else if (line.kind == Line::Kind::Check)
                 html += "<tr><th width=\"22%\">校核</th><th width=\"48%\">条件及代入数值</th>"
                         "<th width=\"30%\">结论</th></tr>\n";
+            else
+                html += "<tr><th width=\"24%\">校核</th><th width=\"42%\">条件及代入数值</th>"
+                        "<th width=\"16%\">利用率</th><th width=\"18%\">结论</th></tr>\n";
             open = line.kind;
         }
         const QString unit = line.unit.isEmpty() ? QString() : " " + escaped(line.unit);
@@ -107,6 +110,16 @@ QString body(const Document &document)
                          (passed ? QString() : "<span class=\"fail\">") + escaped(line.verdict)
                                  + (passed ? QString() : "</span>")},
                         passed ? QString() : "fail");
+            break;
+        }
+        case Line::Kind::Summary: {
+            const bool passed = line.status == Line::Status::Passed;
+            QString condition = escaped(line.formula);
+            if (!line.numbers.isEmpty())
+                condition += "<br>" + escaped(line.numbers);
+            html += row(
+                    {escaped(line.name), condition, escaped(line.result), escaped(line.verdict)},
+                    passed ? QString() : "fail");
             break;
         }
         default:

@@ -14,7 +14,9 @@ namespace sheet {
 
 struct Line
 {
-    enum class Kind { Section, Text, Datum, Quantity, Check };
+    // Summary: a row of the conclusion's table of checks (formula: the relation, numbers: it in
+    // numbers, result: the utilisation, verdict: 满足, 不满足 or 未完成).
+    enum class Kind { Section, Text, Datum, Quantity, Check, Summary };
     Kind kind = Kind::Text;
     QString name; // 名称, or the text of a Section or Text line
     QString symbol; // T

@@ -252,6 +252,8 @@ private slots:
     void roads();
     void residualEntered();
     void unfinishedChecks();
+    void courseForm_data();
+    void courseForm();
 };
 
 void TestDesignSolver::roads_data()
@@ -454,6 +456,49 @@ void TestDesignSolver::unfinishedChecks()
                           "结合面受压边不被压坏 未完成：缺少 [σp]",
                           "疲劳强度 未完成：缺少 d1(所选)"}));
     QCOMPARE(s.unfinished.size(), unfinished.size());
+}
+
+void TestDesignSolver::courseForm_data()
+{
+    QTest::addColumn<bool>("reamed");
+    QTest::addColumn<QStringList>("sections");
+    QTest::addColumn<QString>("conclusion");
+    QTest::newRow("tight bolt")
+            << false
+            << QStringList({"一、设计任务与已知数据", "二、螺栓组受力分析",
+                            "三、螺栓的强度计算与尺寸选择", "四、校核", "五、结论"})
+            << "选用紧螺栓 M20，性能等级 8.8，产品等级 B，共 4 个。"
+               "拧紧力矩 T拧 = 104000 N·mm（104 N·m）。全部校核满足，设计合格。";
+    // No group analysis of a tight bolt in a reamed-hole hand-in, and no gap in the numbers.
+    QTest::newRow("reamed-hole bolt")
+            << true
+            << QStringList({"一、设计任务与已知数据", "二、螺栓的强度计算与尺寸选择", "三、校核",
+                            "四、结论"})
+            << "选用铰制孔螺栓 M20，性能等级 8.8，产品等级 A，共 4 个。全部校核满足，设计合格。";
+}
+
+// The sheet in the course's form: its parts numbered without a gap, a row for every check in
+// the conclusion, and the sentence that closes it.
+void TestDesignSolver::courseForm()
+{
+    QFETCH(bool, reamed);
+    QFETCH(QStringList, sections);
+    QFETCH(QString, conclusion);
+    const sheet::Sheet s = sheet::build(reamed ? reamedRoad() : tightRoad());
+    QStringList found;
+    int checks = 0, rows = 0;
+    for (const sheet::Line &line : s.document.lines) {
+        if (line.kind == sheet::Line::Kind::Section)
+            found << line.name;
+        checks += line.kind == sheet::Line::Kind::Check;
+        rows += line.kind == sheet::Line::Kind::Summary;
+        if (reamed)
+            QVERIFY2(!line.symbol.contains("F′") && !line.formula.contains("F′"),
+                     qPrintable(line.name));
+    }
+    QCOMPARE(found, sections);
+    QCOMPARE(rows, checks);
+    QCOMPARE(s.document.lines.last().name, conclusion);
 }
 
 QTEST_APPLESS_MAIN(TestDesignSolver)
