@@ -11,6 +11,7 @@
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setOrganizationName(QStringLiteral("boltdesign"));
     QCoreApplication::setApplicationName(QStringLiteral("boltdesign"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BOLTDESIGN_VERSION));
     QStringList arguments;

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QWidget>
 
 #include <variant>
@@ -88,6 +89,9 @@ void addCommands(QWidget *screen)
     QObject::connect(save, &QAction::triggered, screen, [screen] { saveDesign(screen); });
     QAction *sheet = command(screen, QStringLiteral("导出计算书…"), QKeySequence::Print);
     QObject::connect(sheet, &QAction::triggered, screen, [screen] { exportSheet(screen); });
+    QAction *info
+            = command(screen, QStringLiteral("设计信息…"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    QObject::connect(info, &QAction::triggered, screen, [screen] { editTitleBlock(screen); });
 }
 
 void saveDesign(QWidget *screen)
@@ -137,6 +141,46 @@ void exportSheet(QWidget *screen)
     if (const std::optional<QString> failure = writeSheet(*path, sheetOfScreens(), type))
         dialogs().message(screen, files::cannotSaveMessage(*path, *failure), kTitle,
                           DialogService::Icon::Stop);
+}
+
+namespace {
+
+std::optional<TitleBlock> current;
+
+// What the student enters once for every design: kept in the user's settings.
+const char *const kRemembered[] = {"student", "number", "class"};
+
+} // namespace
+
+TitleBlock newTitleBlock()
+{
+    const QSettings settings;
+    TitleBlock block;
+    block.topic = QStringLiteral("螺栓联接设计");
+    block.student = settings.value(kRemembered[0]).toString();
+    block.number = settings.value(kRemembered[1]).toString();
+    block.className = settings.value(kRemembered[2]).toString();
+    return block;
+}
+
+TitleBlock &titleBlock()
+{
+    if (!current)
+        current = newTitleBlock();
+    return *current;
+}
+
+void editTitleBlock(QWidget *screen)
+{
+    const std::optional<QStringList> values = dialogs().form(
+            screen, QStringLiteral("设计信息"), TitleBlock::labels(), titleBlock().values());
+    if (!values)
+        return;
+    titleBlock() = TitleBlock::fromValues(*values);
+    QSettings settings;
+    settings.setValue(kRemembered[0], titleBlock().student);
+    settings.setValue(kRemembered[1], titleBlock().number);
+    settings.setValue(kRemembered[2], titleBlock().className);
 }
 
 sheet::Sheet sheetOfScreens()

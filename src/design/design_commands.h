@@ -28,6 +28,14 @@ void openDesign(QWidget *screen);
 // "导出计算书…": Save As with the PDF and HTML types, then the sheet of the current state.
 void exportSheet(QWidget *screen);
 
+// The title block of the design on the screens. A new design takes the default topic and the
+// student, number and class last entered on this computer.
+TitleBlock &titleBlock();
+TitleBlock newTitleBlock();
+// "设计信息…": the title block in a small form; the student, number and class are remembered
+// for the next design.
+void editTitleBlock(QWidget *screen);
+
 // The sheet of the design on the screens.
 sheet::Sheet sheetOfScreens();
 

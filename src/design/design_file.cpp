@@ -140,7 +140,39 @@ ScreenState readScreen(const QString &name, const QJsonValue &value)
     return state;
 }
 
+TitleBlock readTitleBlock(const QJsonValue &value)
+{
+    const QJsonObject block = object(value, QStringLiteral("设计信息"));
+    QStringList values;
+    for (const QString &entry : kTitleBlockEntries)
+        values << (block.contains(entry)
+                           ? string(block.value(entry), QStringLiteral("设计信息的") + entry)
+                           : QString());
+    for (auto it = block.begin(); it != block.end(); ++it) {
+        if (!kTitleBlockEntries.contains(it.key()))
+            fail(QStringLiteral("设计信息有未知的项%1").arg(it.key()));
+    }
+    return TitleBlock::fromValues(values);
+}
+
 } // namespace
+
+QStringList TitleBlock::labels()
+{
+    return {QStringLiteral("设计题目"), QStringLiteral("姓名"),     QStringLiteral("学号"),
+            QStringLiteral("班级"),     QStringLiteral("指导教师"), QStringLiteral("日期")};
+}
+
+QStringList TitleBlock::values() const
+{
+    return {topic, student, number, className, teacher, date};
+}
+
+TitleBlock TitleBlock::fromValues(const QStringList &values)
+{
+    return {values.value(0), values.value(1), values.value(2),
+            values.value(3), values.value(4), values.value(5)};
+}
 
 QByteArray write(const State &state)
 {
@@ -168,10 +200,17 @@ QByteArray write(const State &state)
             entry.insert(kResidualEntered, true);
         screens.insert(screen.name, entry);
     }
-    const QJsonObject root {{"format", QString(kFormat)},
-                            {"version", kVersion},
-                            {"shown", state.shown},
-                            {"screens", screens}};
+    QJsonObject root {{"format", QString(kFormat)},
+                      {"version", kVersion},
+                      {"shown", state.shown},
+                      {"screens", screens}};
+    if (state.titleBlock) {
+        QJsonObject block;
+        const QStringList values = state.titleBlock->values();
+        for (qsizetype i = 0; i < kTitleBlockEntries.size(); ++i)
+            block.insert(kTitleBlockEntries.at(i), values.at(i));
+        root.insert(kTitleBlock, block);
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -248,9 +287,11 @@ std::variant<State, QString> read(const QByteArray &bytes)
         state.shown = string(root.value("shown"), QStringLiteral("显示的界面"));
         if (!screens.contains(state.shown))
             fail(QStringLiteral("显示的界面%1不在文件中").arg(state.shown));
+        if (root.contains(kTitleBlock))
+            state.titleBlock = readTitleBlock(root.value(kTitleBlock));
         for (auto it = root.begin(); it != root.end(); ++it) {
             if (it.key() != "format" && it.key() != "version" && it.key() != "shown"
-                && it.key() != "screens")
+                && it.key() != "screens" && it.key() != kTitleBlock)
                 fail(QStringLiteral("文件中有未知的项%1").arg(it.key()));
         }
         return state;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -39,10 +40,23 @@ struct ScreenState
     bool residualEntered = false;
 };
 
+// The title block of the calculation sheet, as the student fills it in ("设计信息…").
+struct TitleBlock
+{
+    QString topic, student, number, className, teacher, date;
+
+    // 设计题目, 姓名, 学号, 班级, 指导教师, 日期, and the texts in that order.
+    static QStringList labels();
+    QStringList values() const;
+    static TitleBlock fromValues(const QStringList &values);
+    bool operator==(const TitleBlock &other) const { return values() == other.values(); }
+};
+
 struct State
 {
     QString shown; // the screen on view
     QList<ScreenState> screens;
+    std::optional<TitleBlock> titleBlock; // none in a file of a design never given one
 };
 
 // What the program refuses to read: a file larger than this is no design file. It lies above

@@ -34,6 +34,11 @@ inline constexpr QLatin1StringView kEditText("editText"); // lists with a text p
 // Written by version 1 only; read and ignored: a field's colour follows its state.
 inline constexpr QLatin1StringView kBackground("background");
 
+// The title block of the sheet, and its entries.
+inline constexpr QLatin1StringView kTitleBlock("titleBlock");
+inline const QStringList kTitleBlockEntries
+        = {"topic", "student", "number", "class", "teacher", "date"};
+
 // On the start screen: the residual preload in use was typed by the user.
 inline constexpr QLatin1StringView kResidualEntered("residualPreloadEntered");
 

@@ -173,6 +173,10 @@ Record record(const State &state)
 {
     Record r;
     r.shown = state.shown;
+    if (state.titleBlock)
+        r.titleBlock = *state.titleBlock;
+    else
+        r.titleBlock.topic = QStringLiteral("螺栓联接设计");
     for (const ScreenState &screen : state.screens) {
         if (screen.name == keys::kFormjin1)
             r.group = group(screen);

@@ -86,6 +86,7 @@ struct LooseRecord
 struct Record
 {
     QString shown; // the screen on view
+    TitleBlock titleBlock;
     GroupRecord group;
     std::optional<TightRecord> tight;
     std::optional<ReamedRecord> reamed;

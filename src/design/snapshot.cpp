@@ -4,6 +4,7 @@
 #include "snapshot.h"
 
 #include "app/screens.h"
+#include "design/design_commands.h"
 #include "design/design_keys.h"
 #include "group/formjin1.h"
 #include "input/distance_series.h"
@@ -221,6 +222,7 @@ void put(const ScreenState &state, Screen &screen)
 State take()
 {
     State state;
+    state.titleBlock = titleBlock();
     state.shown = keys::kFormjin1;
     for (Id id : kAll) {
         auto *screen = static_cast<Screen *>(screens::loaded(id));
@@ -264,6 +266,7 @@ std::optional<QString> restore(const State &state, bool showScreen)
             return why;
     }
 
+    titleBlock() = state.titleBlock.value_or(newTitleBlock());
     // The design screens start afresh, so that nothing of the session before lingers.
     for (Id id : {Id::Formjin2, Id::Formjian, Id::Formsong})
         screens::unload(id);

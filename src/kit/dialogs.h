@@ -43,6 +43,11 @@ public:
     saveFileName(QWidget *parent, const QString &fileName, const QList<FileType> &types,
                  const QString &defaultSuffix, int *chosenType = nullptr)
             = 0;
+    // A form of text lines, one for each label, filled with `values`; the texts as the user
+    // left them, empty on Cancel.
+    virtual std::optional<QStringList> form(QWidget *parent, const QString &title,
+                                            const QStringList &labels, const QStringList &values)
+            = 0;
 };
 
 // The service in use; the program installs the Qt one at start, the tests a scripted one.

@@ -6,7 +6,10 @@
 #include "input/num_filter.h"
 #include "widgets.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -36,6 +39,32 @@ std::optional<QString> QtDialogs::input(QWidget *parent, const QString &prompt,
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
+}
+
+std::optional<QStringList> QtDialogs::form(QWidget *parent, const QString &title,
+                                           const QStringList &labels, const QStringList &values)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    auto *layout = new QFormLayout(&dialog);
+    QList<QLineEdit *> lines;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        auto *line = new QLineEdit(values.value(i), &dialog);
+        // The label is the line's name for a screen reader too.
+        line->setAccessibleName(labels.at(i));
+        layout->addRow(labels.at(i), line);
+        lines << line;
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    QStringList texts;
+    for (const QLineEdit *line : lines)
+        texts << line->text();
+    return texts;
 }
 
 namespace {

@@ -16,4 +16,6 @@ public:
     std::optional<QString> saveFileName(QWidget *parent, const QString &fileName,
                                         const QList<FileType> &types, const QString &defaultSuffix,
                                         int *chosenType = nullptr) override;
+    std::optional<QStringList> form(QWidget *parent, const QString &title,
+                                    const QStringList &labels, const QStringList &values) override;
 };

@@ -628,7 +628,13 @@ Sheet build(const design::Record &record)
     lines << b.summary;
     lines << line(Kind::Text, conclusion(record, solution, b.summary));
     sheet.document.title = QStringLiteral("螺栓联接设计计算书");
-    sheet.document.date = QDate::currentDate().toString(QStringLiteral("yyyy年M月d日"));
+    sheet.document.date = record.titleBlock.date.isEmpty()
+            ? QDate::currentDate().toString(QStringLiteral("yyyy年M月d日"))
+            : record.titleBlock.date;
+    const QStringList labels = design::TitleBlock::labels();
+    const QStringList values = record.titleBlock.values();
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        sheet.document.titleBlock.append({labels.at(i), values.at(i)});
     sheet.document.stale = b.stale;
     sheet.document.lines = lines;
     sheet.unfinished = b.unfinished;

@@ -22,6 +22,7 @@ table { border-collapse: collapse; width: 100%; }
 td, th { border: 1px solid #777; padding: 2pt 4pt; vertical-align: top; }
 th { background: #eee; text-align: left; }
 td.num { white-space: nowrap; }
+table.title td { border: none; padding: 3pt 4pt; }
 .fail { font-weight: bold; }
 div.stale { border: 2px solid #000; padding: 4pt 6pt; margin: 0 0 10pt 0; }
 div.stale p { margin: 0 0 4pt 0; font-weight: bold; }
@@ -42,6 +43,22 @@ QString body(const Document &document)
 {
     QString html = "<h1>" + escaped(document.title) + "</h1>\n<p class=\"date\">"
             + escaped(document.date) + "</p>\n";
+    if (!document.titleBlock.isEmpty()) {
+        // Three entries a row; an empty one is an underlined blank to fill in by hand.
+        html += "<table class=\"title\" border=\"0\" cellspacing=\"0\" cellpadding=\"3\" "
+                "width=\"100%\">\n";
+        for (qsizetype i = 0; i < document.titleBlock.size(); ++i) {
+            if (i % 3 == 0)
+                html += "<tr>";
+            const auto &[label, value] = document.titleBlock.at(i);
+            const QString blank = QStringLiteral("<u>") + QString(12, QChar(0xA0)) + "</u>";
+            html += "<td>" + escaped(label) + "："
+                    + (value.isEmpty() ? blank : "<u>" + escaped(value) + "</u>") + "</td>";
+            if (i % 3 == 2 || i + 1 == document.titleBlock.size())
+                html += "</tr>\n";
+        }
+        html += "</table>\n";
+    }
     if (!document.stale.isEmpty()) {
         // Put first, so that nobody takes a screen's old number for a result of this sheet.
         html += "<div class=\"stale\"><p>屏幕上未按当前输入重新计算的结果</p>\n"

@@ -41,6 +41,7 @@ struct Document
 {
     QString title; // 螺栓联接设计计算书
     QString date; // 2026年12月13日
+    QList<std::pair<QString, QString>> titleBlock; // 设计题目, 姓名, …: its entries
     QList<StaleField> stale;
     QList<Line> lines;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "app/screens.h"
+#include "design/design_commands.h"
 #include "design/design_file.h"
 #include "design/snapshot.h"
 #include "group/formjin1.h"
@@ -9,6 +10,7 @@
 #include "kit/screen.h"
 #include "loose/formsong.h"
 #include "shear/formjian.h"
+#include "sheet/sheet_output.h"
 #include "support/roads.h"
 #include "support/screen_fixture.h"
 #include "tight/formjin2.h"
@@ -30,6 +32,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +55,7 @@ private slots:
     void hostileTextsShownAsTheyAre();
     void saveWithCtrlS();
     void largestDesignReadsBack();
+    void titleBlockKeptAndRemembered();
     void oldFilesKeepTheDesignNotTheForm();
     void backgroundMenu();
 
@@ -414,6 +419,43 @@ void TestDesignFiles::oldFilesKeepTheDesignNotTheForm()
     QCOMPARE(ui::background(screens::formjin2().Textyyjy), QColor(Qt::white)); // open
 }
 
+// "设计信息…" (Ctrl+I): the title block goes into the design file and onto the sheet, an empty
+// entry as a blank to fill by hand; the student, number and class are remembered for the next
+// design.
+void TestDesignFiles::titleBlockKeptAndRemembered()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName("boltdesign-tests");
+    QSettings().clear();
+    screens::show(screens::formjin1());
+    QWidget *screen = shown();
+    QCOMPARE(design::titleBlock().topic, "螺栓联接设计");
+    const QStringList entered = {"螺栓组联接设计", "张三", "2026001", "机械1班", "李老师", ""};
+    fixture->dialogs.formAnswers.enqueue(entered);
+    QTest::keyClick(screen, Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(fixture->dialogs.asked.last().kind, ScriptedDialogs::Asked::Form);
+    QCOMPARE(fixture->dialogs.asked.last().text, "设计信息");
+    QCOMPARE(design::titleBlock().values(), entered);
+
+    const QString path = dir.filePath("titled.bolt");
+    fixture->dialogs.fileAnswers.enqueue(path);
+    QTest::keyClick(screen, Qt::Key_S, Qt::ControlModifier);
+    const QString html
+            = QString::fromUtf8(sheet::render(design::sheetOfScreens(), sheet::Format::Html));
+    QVERIFY(html.contains("姓名：<u>张三</u>"));
+    QVERIFY(html.contains("日期：<u>" + QString(12, QChar(0xA0)) + "</u>"));
+
+    // The next design starts with the student's entries, and the saved one keeps its own.
+    fixture->reset();
+    design::titleBlock() = design::newTitleBlock();
+    QCOMPARE(design::titleBlock().values(),
+             QStringList({"螺栓联接设计", "张三", "2026001", "机械1班", "", ""}));
+    screens::show(screens::formjin1());
+    openWithCtrlO(path);
+    QCOMPARE(design::titleBlock().values(), entered);
+    QSettings().clear();
+}
+
 // Every screen loaded, every field full to its limit with characters JSON must escape, every
 // distance series at its largest count: what the program writes it reads.
 void TestDesignFiles::largestDesignReadsBack()
@@ -482,9 +524,9 @@ void TestDesignFiles::backgroundMenu()
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), jin1.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&jin1, &event);
-    QCOMPARE(
-            entries,
-            QStringList({"打开设计文件…  Ctrl+O", "保存设计文件…  Ctrl+S", "导出计算书…  Ctrl+P"}));
+    QCOMPARE(entries,
+             QStringList({"打开设计文件…  Ctrl+O", "保存设计文件…  Ctrl+S", "导出计算书…  Ctrl+P",
+                          "设计信息…  Ctrl+I"}));
 
     // Over a button the right click stays the button's: no menu.
     bool opened = false;

@@ -30,3 +30,11 @@ std::optional<QString> ScriptedDialogs::openFileName(QWidget *, const QList<File
     asked.append({Asked::OpenFile, {}, {}, Icon::Information, {}, types, {}});
     return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.dequeue();
 }
+
+std::optional<QStringList> ScriptedDialogs::form(QWidget *, const QString &title,
+                                                 const QStringList &labels, const QStringList &)
+{
+    asked.append({Asked::Form, title, {}, Icon::Information, {}, {}, {}});
+    Q_UNUSED(labels);
+    return formAnswers.isEmpty() ? std::nullopt : formAnswers.dequeue();
+}

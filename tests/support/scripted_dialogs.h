@@ -15,7 +15,7 @@ class ScriptedDialogs : public DialogService
 public:
     struct Asked
     {
-        enum Kind { Message, Input, SaveFile, OpenFile } kind;
+        enum Kind { Message, Input, SaveFile, OpenFile, Form } kind;
         QString text; // message or prompt; the proposed file name
         QString title;
         Icon icon = Icon::Information;
@@ -29,6 +29,8 @@ public:
     // answer is Cancel.
     QQueue<std::optional<QString>> inputAnswers;
     QQueue<std::optional<QString>> fileAnswers;
+    // Answers of the forms, in order: the texts, or empty for Cancel (also when none is left).
+    QQueue<std::optional<QStringList>> formAnswers;
 
     void message(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
     std::optional<QString> input(QWidget *parent, const QString &prompt, const QString &title,
@@ -37,6 +39,8 @@ public:
     std::optional<QString> saveFileName(QWidget *parent, const QString &fileName,
                                         const QList<FileType> &types, const QString &defaultSuffix,
                                         int *chosenType = nullptr) override;
+    std::optional<QStringList> form(QWidget *parent, const QString &title,
+                                    const QStringList &labels, const QStringList &values) override;
     // The type the scripted user chooses in Save As (the first one unless told).
     int typeChosen = 0;
 };
