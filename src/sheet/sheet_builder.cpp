@@ -244,10 +244,11 @@ void group(Builder &b, const design::GroupRecord &g, const design::GroupSolution
     b.datum(QStringLiteral("螺栓个数"), "Z", g.boltCount);
     b.datum(QStringLiteral("联接件材料"), "", materials(g.castIron, g.steel));
     b.datum(QStringLiteral("载荷性质"), "", g.variableLoad ? QStringLiteral("变载荷") : QString());
-    b.datum(QStringLiteral("外载荷"), "F", g.externalLoad, "N");
+    // FΣ: the load on the whole group, apart from F, the working load of one bolt.
+    b.datum(QStringLiteral("外载荷"), "FΣ", g.externalLoad, "N");
     b.datum(QStringLiteral("外载荷的横向分力"), "Fv", g.lateralForce, "N");
     b.datum(QStringLiteral("螺栓组形心到横向载荷作用线的距离"), "Lt", g.lateralDistance, "mm");
-    b.datum(QStringLiteral("F与T引起的摩擦力之间的最小夹角"), "αmin", g.alphaMin, "°");
+    b.datum(QStringLiteral("Fv与T引起的摩擦力之间的最小夹角"), "αmin", g.alphaMin, "°");
     if (g.gasket >= 0 && g.gasket < int(tables::gaskets().size()))
         b.datum(QStringLiteral("垫片材料"), "", tables::gaskets()[g.gasket].name);
     b.datum(QStringLiteral("相对刚度系数"), "Kc", g.stiffness);
@@ -282,7 +283,7 @@ void group(Builder &b, const design::GroupRecord &g, const design::GroupSolution
             b.text(QStringLiteral("残余预紧力F″按粗略方法计算，工况：%1（F″取%2）。")
                            .arg(condition.name, condition.residualRange));
         }
-        b.quantity(QStringLiteral("残余预紧力"), "F″", "k·F",
+        b.quantity(QStringLiteral("残余预紧力"), "F″", "k·FΣ",
                    g.roughFactor + " × " + g.externalLoad, residual, "N");
     }
     if (residual.chosen)
@@ -343,7 +344,8 @@ void tightBolt(Builder &b, Sheet &sheet, const design::GroupRecord &g,
     b.datum(QStringLiteral("螺栓型号"), "", t.size);
     b.datum(QStringLiteral("所选螺栓的小径"), "d1", t.minorDiameter, "mm");
     if (s.nominalDiameter && s.tighteningTorque) {
-        b.derived(QStringLiteral("拧紧力矩"), "T拧", "0.2·F′取·d",
+        // Tt: the tightening torque, apart from T, the torque of Fv about the centroid.
+        b.derived(QStringLiteral("拧紧力矩"), "Tt", "0.2·F′取·d",
                   "0.2 × " + g.preloadTaken + " × " + numeric::write(*s.nominalDiameter),
                   shown(s.tighteningTorque), "N·mm");
         b.text(QStringLiteral("其中0.2是钢制螺纹不加润滑时常用的拧紧力矩系数，d为螺栓公称直径。"));
@@ -563,7 +565,7 @@ QString conclusion(const design::Record &record, const design::Solution &solutio
         bolt = named(record.tight->size, record.tight->propertyClass, record.tight->grade,
                      record.group.boltCount, QStringLiteral("紧螺栓"));
         if (const std::optional<double> torque = solution.tight->tighteningTorque)
-            bolt += QStringLiteral("拧紧力矩 T拧 = %1 N·mm（%2 N·m）。")
+            bolt += QStringLiteral("拧紧力矩 Tt = %1 N·mm（%2 N·m）。")
                             .arg(shown(torque), shown(*torque / 1000));
     } else if (record.reamed) {
         bolt = named(record.reamed->size, record.reamed->propertyClass, record.reamed->grade,

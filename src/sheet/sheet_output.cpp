@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QTextDocument>
 
@@ -126,9 +127,14 @@ QString svg(const Sheet &sheet)
     QPainter painter(&generator);
     drawDiagram(painter, QRectF(0, 0, 640, 480), sheet);
     painter.end();
-    // Inline in the page: the markup from its <svg> element on.
-    const QString markup = QString::fromUtf8(bytes);
-    return markup.mid(markup.indexOf(QLatin1String("<svg")));
+    // Inline in the page: the markup from its <svg> element on, scaled to the column by its
+    // view box, so that a browser prints it whole on A4 (the generator gives it a size in mm).
+    QString markup = QString::fromUtf8(bytes);
+    markup = markup.mid(markup.indexOf(QLatin1String("<svg")));
+    static const QRegularExpression size(
+            QStringLiteral(R"(^(<svg[^>]*?) width="[^"]*" height="[^"]*")"));
+    markup.replace(size, QStringLiteral(R"(\1 width="100%")"));
+    return markup;
 }
 
 } // namespace

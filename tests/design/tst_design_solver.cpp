@@ -463,12 +463,12 @@ void TestDesignSolver::courseForm_data()
     QTest::addColumn<bool>("reamed");
     QTest::addColumn<QStringList>("sections");
     QTest::addColumn<QString>("conclusion");
-    QTest::newRow("tight bolt")
-            << false
-            << QStringList({"一、设计任务与已知数据", "二、螺栓组受力分析",
-                            "三、螺栓的强度计算与尺寸选择", "四、校核", "五、结论"})
-            << "选用紧螺栓 M20，性能等级 8.8，产品等级 B，共 4 个。"
-               "拧紧力矩 T拧 = 104000 N·mm（104 N·m）。全部校核满足，设计合格。";
+    QTest::newRow("tight bolt") << false
+                                << QStringList({"一、设计任务与已知数据", "二、螺栓组受力分析",
+                                                "三、螺栓的强度计算与尺寸选择", "四、校核",
+                                                "五、结论"})
+                                << "选用紧螺栓 M20，性能等级 8.8，产品等级 B，共 4 个。"
+                                   "拧紧力矩 Tt = 104000 N·mm（104 N·m）。全部校核满足，设计合格。";
     // No group analysis of a tight bolt in a reamed-hole hand-in, and no gap in the numbers.
     QTest::newRow("reamed-hole bolt")
             << true

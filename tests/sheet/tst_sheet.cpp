@@ -167,8 +167,9 @@ void TestSheet::tightBoltRoad()
                "d1(所选) ≥ d1(计算)",
                "23.752 ≥ " + jin2.textxj->text(),
                "满足",
-               "T拧 = 0.2·F′取·d = 0.2 × 25000 × 27",
-               "T拧 = 135000 N·mm",
+               "Tt = 0.2·F′取·d = 0.2 × 25000 × 27",
+               "Tt = 135000 N·mm",
+               "FΣ 5000 N",
                "0.2是钢制螺纹不加润滑时常用的拧紧力矩系数",
                "W = B·L²/6 = 500 × 400² / 6",
                "W = " + jin2.Textmlw->text() + " mm³",
@@ -180,6 +181,11 @@ void TestSheet::tightBoltRoad()
                "Kσ 4.8",
                "Sa 2.5"};
     expectEverywhere(s, expected);
+    // The diagram scales to the page's column: a browser prints it whole on A4.
+    const QString page = QString::fromUtf8(sheet::render(s, sheet::Format::Html));
+    QVERIFY(page.contains(QRegularExpression("<svg[^>]* width=\"100%\"")));
+    QVERIFY(page.contains("viewBox=\"0 0 640 480\""));
+    QVERIFY(!page.contains(QRegularExpression("<svg[^>]*mm\"")));
     // The diagram's marks, in the HTML's SVG and on the PDF's last page.
     expectEverywhere(s,
                      {"螺栓与被联接件的受力–变形线图", "F′ = 25000 N",
