@@ -331,18 +331,19 @@ void tightBolt(Builder &b, Sheet &sheet, const design::GroupRecord &g,
 {
     b.into(Part::Sizing);
     b.datum(QStringLiteral("产品等级"), "", t.grade);
-    b.datum(QStringLiteral("性能等级"), "", t.propertyClass);
-    b.datum(QStringLiteral("屈服点"), "σs", t.yieldPoint, "MPa");
-    b.datum(QStringLiteral("抗拉强度"), "σb", t.tensileStrength, "MPa");
+    // Each value read off a reference table names the table, as the screen does.
+    b.datum(QStringLiteral("性能等级（由表一查得）"), "", t.propertyClass);
+    b.datum(QStringLiteral("屈服点（由表一查得）"), "σs", t.yieldPoint, "MPa");
+    b.datum(QStringLiteral("抗拉强度（由表一查得）"), "σb", t.tensileStrength, "MPa");
     b.datum(QStringLiteral("初估螺栓公称直径"), "d", t.nominalEstimate, "mm");
-    b.datum(QStringLiteral("安全系数"), "S", t.safety);
+    b.datum(QStringLiteral("安全系数（由表二查得）"), "S", t.safety);
     b.quantity(QStringLiteral("静强度计算的许用应力"), "[σ]", "σs/S",
                t.yieldPoint + " / " + t.safety, s.allowable, "MPa");
     b.quantity(QStringLiteral("螺栓小径的最小值"), "d1", "√(5.2·Fo/(π·[σ]))",
                "√(5.2 × " + gs.totalTension.text + " / (" + kPi + " × " + s.allowable.text + "))",
                s.minimumMinor, "mm");
-    b.datum(QStringLiteral("螺栓型号"), "", t.size);
-    b.datum(QStringLiteral("所选螺栓的小径"), "d1", t.minorDiameter, "mm");
+    b.datum(QStringLiteral("螺栓型号（由表四确定）"), "", t.size);
+    b.datum(QStringLiteral("所选螺栓的小径（由表四查得）"), "d1", t.minorDiameter, "mm");
     if (s.nominalDiameter && s.tighteningTorque) {
         // Tt: the tightening torque, apart from T, the torque of Fv about the centroid.
         b.derived(QStringLiteral("拧紧力矩"), "Tt", "0.2·F′取·d",
@@ -417,9 +418,9 @@ void tightBolt(Builder &b, Sheet &sheet, const design::GroupRecord &g,
 
     // Fatigue, under variable load.
     if (s.fatigue) {
-        b.datum(QStringLiteral("螺栓尺寸系数"), "εσ", t.sizeFactor);
-        b.datum(QStringLiteral("螺纹疲劳缺口系数"), "Kσ", t.notchFactor);
-        b.datum(QStringLiteral("应力幅安全系数"), "Sa", t.amplitudeSafety);
+        b.datum(QStringLiteral("螺栓尺寸系数（由表三查得）"), "εσ", t.sizeFactor);
+        b.datum(QStringLiteral("螺纹疲劳缺口系数（由表三查得）"), "Kσ", t.notchFactor);
+        b.datum(QStringLiteral("应力幅安全系数（由表二查得）"), "Sa", t.amplitudeSafety);
         b.derived(QStringLiteral("螺栓的应力幅"), "σa", "2·Kc·F/(π·d1²)",
                   "2 × " + g.stiffness + " × " + gs.workingLoad.text + " / (" + kPi + " × "
                           + t.minorDiameter + "²)",
