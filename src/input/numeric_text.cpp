@@ -3,6 +3,7 @@
 
 #include "numeric_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -224,6 +225,18 @@ QString writeFormatted(double value, int maxDecimals)
     const bool zero = integer == "0" && decimals.empty();
     const std::string out = (value < 0 && !zero ? "-" : "") + integer + '.' + decimals;
     return readable(QString::fromLatin1(out.c_str()));
+}
+
+QString writeReadable(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    const double whole = std::fabs(std::trunc(value));
+    const int intDigits = whole < 1 ? 1 : int(std::floor(std::log10(whole))) + 1;
+    QString text = writeFormatted(value, std::clamp(6 - intDigits, 0, 4));
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
 } // namespace numeric

@@ -30,4 +30,9 @@ QString writeSingle(float value);
 // from zero, no trailing zeros, and the point kept when no decimals remain ("7500.").
 QString writeFormatted(double value, int maxDecimals);
 
+// A result as the calculation sheet prints it, one rule for all: at most six significant
+// digits and four decimals, the integer part never rounded, no trailing zeros and no lone
+// point (23274.5, 14.1951, 213.333, 0.5676, 2650719). Empty for a value beyond the range.
+QString writeReadable(double value);
+
 } // namespace numeric

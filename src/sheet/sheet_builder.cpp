@@ -23,21 +23,29 @@ using design::Status;
 
 const QString kPi = QStringLiteral("3.1415926");
 
-// A value the sheet derives, as the screens would write it; nothing beyond the double range.
+// A value the sheet derives, printed by the sheet's one rule for results; nothing beyond the
+// double range.
 QString shown(const std::optional<double> &value)
 {
-    return value && std::isfinite(*value) ? numeric::write(*value) : QString();
+    return value ? numeric::writeReadable(*value) : QString();
 }
 
 QString shownSingle(const std::optional<float> &value)
 {
-    return value && std::isfinite(*value) ? numeric::writeSingle(*value) : QString();
+    return value ? numeric::writeReadable(double(*value)) : QString();
+}
+
+// A result as the sheet prints it wherever it stands, so that a value used again further down
+// reads as it was printed where it was found.
+QString p(const design::Result &r)
+{
+    return shown(r.value);
 }
 
 // A result as the next steps take it: the user's choice, else what the inputs give.
 QString n(const Result &r)
 {
-    return r.chosen ? r.shown : r.text;
+    return r.chosen ? r.shown : p(r);
 }
 
 // The relation with the sign that is true of its numbers: a failed "≥" is a "<".
@@ -107,9 +115,9 @@ public:
             return;
         if (r.stale())
             stale.append({name + " " + symbol, r.shown, computed(r)});
-        QString result = r.missing.isEmpty() && r.value ? r.text : computed(r);
+        QString result = r.missing.isEmpty() && r.value ? p(r) : computed(r);
         if (r.chosen && r.shown != r.text)
-            result = r.value ? QStringLiteral("%1（取用值；按公式为 %2）").arg(r.shown, r.text)
+            result = r.value ? QStringLiteral("%1（取用值；按公式为 %2）").arg(r.shown, p(r))
                              : QStringLiteral("%1（取用值）").arg(r.shown);
         // Numbers with a blank in them are no equation: only the formula stands then.
         const bool complete = r.missing.isEmpty() || r.chosen;
@@ -218,7 +226,8 @@ public:
         const QString sum = squares ? "Σ" + letter + "i²" : "Σ" + letter + "i";
         derived(squares ? QStringLiteral("距离的平方和") : QStringLiteral("距离之和"), sum,
                 squares ? letter + "1² + " + letter + "2² + …" : letter + "1 + " + letter + "2 + …",
-                terms.join(" + "), numeric::writeSingle(series.sum), squares ? "mm²" : "mm");
+                terms.join(" + "), numeric::writeReadable(double(series.sum)),
+                squares ? "mm²" : "mm");
     }
 };
 
@@ -269,7 +278,7 @@ void group(Builder &b, const design::GroupRecord &g, const design::GroupSolution
         b.derived(QStringLiteral("横向力在每个螺栓上的分力"), "a", "Fv/Z",
                   g.lateralForce + " / " + g.boltCount, as, "N");
         b.derived(QStringLiteral("旋转力矩在最远螺栓上的分力"), "b", "T/Σri",
-                  s.torque.text + " / " + numeric::writeSingle(g.ri.sum), bs, "N");
+                  p(s.torque) + " / " + numeric::writeReadable(double(g.ri.sum)), bs, "N");
         b.derived(QStringLiteral("最大受载螺栓所受的合力"), "R", "√(b² + a² + 2·b·a·cos αmin)",
                   "√(" + bs + "² + " + as + "² + 2 × " + bs + " × " + as + " × cos " + g.alphaMin
                           + "°)",
@@ -302,23 +311,23 @@ void group(Builder &b, const design::GroupRecord &g, const design::GroupSolution
         b.text(same ? QStringLiteral("Mv与Mh旋向相同。") : QStringLiteral("Mv与Mh旋向不同。"));
         b.quantity(QStringLiteral("横向力和轴向力形成的合力矩"), "M",
                    same ? "Mv + Mh" : "|Mv - Mh|",
-                   same ? s.mv.text + " + " + s.mh.text : "|" + s.mv.text + " - " + s.mh.text + "|",
+                   same ? p(s.mv) + " + " + p(s.mh) : "|" + p(s.mv) + " - " + p(s.mh) + "|",
                    s.moment, "N·mm");
     }
     b.quantity(QStringLiteral("最大受载螺栓的工作载荷"), "F", "Fh/Z + Lmax·M/ΣLi²",
-               g.axialForce + " / " + g.boltCount + " + " + g.lmax + " × " + s.moment.text + " / "
-                       + numeric::writeSingle(g.li.sum),
+               g.axialForce + " / " + g.boltCount + " + " + g.lmax + " × " + p(s.moment) + " / "
+                       + numeric::writeReadable(double(g.li.sum)),
                s.workingLoad, "N");
     b.quantity(QStringLiteral("螺栓的总拉力"), "Fo", "F′取 + Kc·F",
-               g.preloadTaken + " + " + g.stiffness + " × " + s.workingLoad.text, s.totalTension,
+               g.preloadTaken + " + " + g.stiffness + " × " + p(s.workingLoad), s.totalTension,
                "N");
 
     b.into(Part::Checks);
     b.check(QStringLiteral("取用的预紧力不小于所需的预紧力"), "F′取", "≥", "F′", s.preloadTaken,
-            g.preloadTaken, s.preload.text,
+            g.preloadTaken, p(s.preload),
             QStringLiteral("预紧力不足，结合面的摩擦力承受不了横向载荷，应增大F′取"));
     b.derived(QStringLiteral("最大受载螺栓受载后的残余预紧力"), "F″实", "F′取 - (1 - Kc)·F",
-              g.preloadTaken + " - (1 - " + g.stiffness + ") × " + s.workingLoad.text,
+              g.preloadTaken + " - (1 - " + g.stiffness + ") × " + p(s.workingLoad),
               s.staysTight.status == Status::Unfinished ? QString() : shown(s.residualUnderLoad),
               "N");
     b.check(QStringLiteral("受载后螺栓处仍保持预紧"), "F″实", ">", "0", s.staysTight,
@@ -340,7 +349,7 @@ void tightBolt(Builder &b, Sheet &sheet, const design::GroupRecord &g,
     b.quantity(QStringLiteral("静强度计算的许用应力"), "[σ]", "σs/S",
                t.yieldPoint + " / " + t.safety, s.allowable, "MPa");
     b.quantity(QStringLiteral("螺栓小径的最小值"), "d1", "√(5.2·Fo/(π·[σ]))",
-               "√(5.2 × " + gs.totalTension.text + " / (" + kPi + " × " + s.allowable.text + "))",
+               "√(5.2 × " + p(gs.totalTension) + " / (" + kPi + " × " + p(s.allowable) + "))",
                s.minimumMinor, "mm");
     b.datum(QStringLiteral("螺栓型号（由表四确定）"), "", t.size);
     b.datum(QStringLiteral("所选螺栓的小径（由表四查得）"), "d1", t.minorDiameter, "mm");
@@ -354,12 +363,12 @@ void tightBolt(Builder &b, Sheet &sheet, const design::GroupRecord &g,
 
     b.into(Part::Checks);
     b.check(QStringLiteral("所选螺栓的尺寸"), "d1(所选)", "≥", "d1(计算)", s.size, t.minorDiameter,
-            s.minimumMinor.text, QStringLiteral("所选螺栓太小，应选更大的型号"));
+            p(s.minimumMinor), QStringLiteral("所选螺栓太小，应选更大的型号"));
     b.derived(QStringLiteral("所选螺栓的计算应力"), "σca", "1.3·Fo/(π·d1²/4)",
-              "1.3 × " + gs.totalTension.text + " / (" + kPi + " × " + t.minorDiameter + "² / 4)",
+              "1.3 × " + p(gs.totalTension) + " / (" + kPi + " × " + t.minorDiameter + "² / 4)",
               shown(s.tensileStress), "MPa");
     b.check(QStringLiteral("所选螺栓的拉伸强度"), "σca", "≤", "[σ]", s.tension,
-            shown(s.tensileStress), s.allowable.text,
+            shown(s.tensileStress), p(s.allowable),
             QStringLiteral("螺栓的拉伸强度不够，应选更大的型号"));
     b.derived(QStringLiteral("预紧力的上限"), "F′max", "0.7·σs·π·d1²/4",
               "0.7 × " + t.yieldPoint + " × " + kPi + " × " + t.minorDiameter + "² / 4",
@@ -401,18 +410,18 @@ void tightBolt(Builder &b, Sheet &sheet, const design::GroupRecord &g,
 
     const QString ps = shownSingle(s.pressure);
     b.derived(QStringLiteral("残余预紧力在结合面上产生的挤压应力"), "p", "Z·F″/A",
-              g.boltCount + " × " + n(gs.residual()) + " / " + s.area.text, ps, "MPa");
+              g.boltCount + " × " + n(gs.residual()) + " / " + p(s.area), ps, "MPa");
     if (s.pressure)
         b.text(QStringLiteral(
                 "结合面的挤压应力按全部螺栓的残余预紧力F″计算（单精度）；按预紧力F′取计算时，"
                 "受压边的应力更大，受拉边更不易开缝。"));
     b.derived(QStringLiteral("结合面受压边的最大挤压应力"), "σp,max", "M/W + p",
-              gs.moment.text + " / " + s.modulus.text + " + " + ps, shown(s.maximumStress), "MPa");
+              p(gs.moment) + " / " + p(s.modulus) + " + " + ps, shown(s.maximumStress), "MPa");
     b.check(QStringLiteral("结合面受压边不被压坏"), "σp,max", "≤", "[σp]", s.compressedEdge,
             shown(s.maximumStress), n(s.allowableBearing),
             QStringLiteral("底座受压边会被压坏，应加大结合面"));
     b.derived(QStringLiteral("结合面受拉边的最小挤压应力"), "σp,min", "p - M/W",
-              ps + " - " + gs.moment.text + " / " + s.modulus.text, shown(s.minimumStress), "MPa");
+              ps + " - " + p(gs.moment) + " / " + p(s.modulus), shown(s.minimumStress), "MPa");
     b.check(QStringLiteral("结合面受拉边不开缝"), "σp,min", ">", "0", s.separatingEdge,
             shown(s.minimumStress), "0", QStringLiteral("底座受拉边会开缝，应增大残余预紧力F″"));
 
@@ -422,7 +431,7 @@ void tightBolt(Builder &b, Sheet &sheet, const design::GroupRecord &g,
         b.datum(QStringLiteral("螺纹疲劳缺口系数（由表三查得）"), "Kσ", t.notchFactor);
         b.datum(QStringLiteral("应力幅安全系数（由表二查得）"), "Sa", t.amplitudeSafety);
         b.derived(QStringLiteral("螺栓的应力幅"), "σa", "2·Kc·F/(π·d1²)",
-                  "2 × " + g.stiffness + " × " + gs.workingLoad.text + " / (" + kPi + " × "
+                  "2 × " + g.stiffness + " × " + p(gs.workingLoad) + " / (" + kPi + " × "
                           + t.minorDiameter + "²)",
                   shownSingle(s.amplitude), "MPa");
         b.derived(QStringLiteral("许用应力幅"), "[σa]", "εσ·0.32·σb/(Sa·Kσ)",
@@ -441,8 +450,8 @@ void tightBolt(Builder &b, Sheet &sheet, const design::GroupRecord &g,
                                        *gs.workingLoad.value};
         sheet.preloadText = g.preloadTaken;
         sheet.stiffnessText = g.stiffness;
-        sheet.workingLoadText = gs.workingLoad.text;
-        sheet.totalTensionText = gs.totalTension.text;
+        sheet.workingLoadText = p(gs.workingLoad);
+        sheet.totalTensionText = p(gs.totalTension);
     }
 }
 
@@ -479,7 +488,7 @@ void reamedBolt(Builder &b, const design::ReamedRecord &r, const design::ReamedS
                   r.force + " / " + r.boltCount, fs1, "N");
         b.derived(QStringLiteral("旋转力矩在最远螺栓上的分力"), "Fs2", "L·F·rmax/Σri²",
                   r.distance + " × " + r.force + " × " + r.rmax + " / "
-                          + numeric::writeSingle(r.ri.sum),
+                          + numeric::writeReadable(double(r.ri.sum)),
                   fs2, "N");
         b.quantity(QStringLiteral("最大受载螺栓的工作载荷"), "Fs",
                    "√(Fs1² + Fs2² + 2·Fs1·Fs2·cos αmin)",
@@ -506,7 +515,7 @@ void reamedBolt(Builder &b, const design::ReamedRecord &r, const design::ReamedS
 
     b.into(Part::Checks);
     b.check(QStringLiteral("所选螺栓的尺寸"), "ds", "≥", "d(计算)", s.size, r.shankDiameter,
-            s.minimumDiameter.text, QStringLiteral("所选螺栓太小，应选更大的型号"));
+            p(s.minimumDiameter), QStringLiteral("所选螺栓太小，应选更大的型号"));
     b.derived(QStringLiteral("螺栓光杆的切应力"), "τ", "Fs/(m·π·ds²/4)",
               n(s.workingLoad) + " / (" + r.faces + " × " + kPi + " × " + r.shankDiameter
                       + "² / 4)",
@@ -537,7 +546,7 @@ void looseBolt(Builder &b, const design::LooseRecord &l, const design::LooseSolu
     b.quantity(QStringLiteral("螺栓的许用拉应力"), "[σ]", "σs/S", l.yieldPoint + " / " + l.safety,
                s.allowable, "MPa");
     b.quantity(QStringLiteral("螺栓直径的最小值"), "d", "√(4·F/(Z·π·[σ]))",
-               "√(4 × " + l.force + " / (" + l.boltCount + " × " + kPi + " × " + s.allowable.text
+               "√(4 × " + l.force + " / (" + l.boltCount + " × " + kPi + " × " + p(s.allowable)
                        + "))",
                s.minimumDiameter, "mm");
     b.datum(QStringLiteral("螺栓型号"), "", l.size);
@@ -545,7 +554,7 @@ void looseBolt(Builder &b, const design::LooseRecord &l, const design::LooseSolu
 
     b.into(Part::Checks);
     b.check(QStringLiteral("所选螺栓的尺寸"), "d1(所选)", "≥", "d(计算)", s.size, l.minorDiameter,
-            s.minimumDiameter.text, QStringLiteral("所选螺栓太小，应选更大的型号"));
+            p(s.minimumDiameter), QStringLiteral("所选螺栓太小，应选更大的型号"));
 }
 
 // The sentence that closes the sheet: the bolt chosen, its tightening torque, and whether the

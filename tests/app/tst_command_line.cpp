@@ -199,7 +199,7 @@ void TestCommandLine::sheetOfADesignFile()
     const QByteArray bytes = written.readAll();
     QVERIFY(bytes.startsWith(starts));
     if (name.endsWith(".html"))
-        QVERIFY(QString::fromUtf8(bytes).contains("d = 4.46031032842427 mm"));
+        QVERIFY(QString::fromUtf8(bytes).contains("d = 4.4603 mm"));
     // The sheet carries its design: a teacher gets the student's report from it.
     const Run fromSheet = run({"--report", out, "-o", "-"});
     QCOMPARE(fromSheet.exitCode, 0);

@@ -114,16 +114,17 @@ private:
     }
 };
 
-// Equal to the digits the result shows: 15 significant ones, or the decimals of its format.
+// Equal to the digits the result shows, as far as the printed numbers put in allow.
 bool near(double computed, const QString &result)
 {
     const double shown = numeric::read(result);
+    // The last printed digit, and the rounding of the printed values the numbers were made of.
     const qsizetype point = result.indexOf(u'.');
-    const double lastDigit = point < 0 || result.contains(u'E') || result.size() - point - 1 >= 6
-            ? 0.0
-            : std::pow(10.0, -(result.size() - point - 1));
+    const double lastDigit = result.contains(u'E') ? 0.0
+            : point < 0                            ? 1.0
+                                                   : std::pow(10.0, -(result.size() - point - 1));
     return std::fabs(computed - shown)
-            <= std::max(lastDigit / 2 + 1e-12, 1e-6 * std::max({1.0, std::fabs(computed)}));
+            <= std::max(3 * lastDigit, 2e-5 * std::max({1.0, std::fabs(computed)}));
 }
 
 void computeOnce(design::Record &r)
@@ -265,7 +266,11 @@ void TestDesignSolver::roads_data()
     QTest::addColumn<QStringList>("texts"); // lines the sheet must hold
 
     QTest::newRow("typical road") << false << Change([](design::Record &) {}) << QStringList()
-                                  << QStringList() << QStringList({"17.294 ≥ 16.740063629371"});
+                                  << QStringList()
+                                  << QStringList({"17.294 ≥ 16.7401",
+                                                  // Fo read again as it was printed
+                                                  "26000 + 0.25 × 4352.94 = 27088.2",
+                                                  "√(5.2 × 27088.2 / (3.1415926 × 160))"});
     // Back on the start screen the preload taken grows: Fo follows, d1 does not.
     QTest::newRow("F′取 raised after d1") << false << Change([](design::Record &r) {
         r.group.preloadTaken = "40000";
@@ -290,7 +295,7 @@ void TestDesignSolver::roads_data()
                                              << QStringList({"10000 < 23133"});
     QTest::newRow("hand-edited Fo")
             << false << Change([](design::Record &r) { r.group.totalTension = "1000"; })
-            << QStringList({"Textfo"}) << QStringList() << QStringList({"= 27088.2352941176"});
+            << QStringList({"Textfo"}) << QStringList() << QStringList({"= 27088.2"});
     // The screen reads an empty field as 0 and still writes Fo; the sheet does not.
     QTest::newRow("preload taken emptied")
             << false << Change([](design::Record &r) {
@@ -321,14 +326,13 @@ void TestDesignSolver::roads_data()
             << false << Change([](design::Record &r) { r.tight->allowableBearing = "500"; })
             << QStringList() << QStringList() << QStringList({"超出了所给的范围"});
     QTest::newRow("reamed road") << true << Change([](design::Record &) {}) << QStringList()
-                                 << QStringList()
-                                 << QStringList({"17.8571428571429 ≤ 512", "21 ≥ 6.1075"});
+                                 << QStringList() << QStringList({"17.8571 ≤ 512", "21 ≥ 6.1075"});
     // Fs is a field the user may type into: a value of the user's is chosen, not stale.
     QTest::newRow("Fs typed by the user") << true << Change([](design::Record &r) {
         r.reamed->workingLoad = "200000";
         r.reamed->minimumDiameter = design::solve(r).reamed->minimumDiameter.text;
     }) << QStringList() << QStringList({"所选螺栓的尺寸", "螺栓的抗剪强度"})
-                                          << QStringList({"200000（取用值；按公式为 7500.）"});
+                                          << QStringList({"200000（取用值；按公式为 7500）"});
 }
 
 void TestDesignSolver::roads()
@@ -430,7 +434,7 @@ void TestDesignSolver::residualEntered()
     QString all;
     for (const sheet::Line &line : sheet.document.lines)
         all += line.name + line.numbers + line.result + "\n";
-    QVERIFY2(all.contains("60000（取用值；按公式为 21633.3079203204）"), qPrintable(all));
+    QVERIFY2(all.contains("60000（取用值；按公式为 21633.3）"), qPrintable(all));
     QVERIFY(all.contains("60000 + (1 - 0.25) × 8000 / 4"));
     // The preload taken no longer reaches the preload the larger F″ asks for.
     QCOMPARE(s.group.preloadTaken.status, design::Status::Failed);

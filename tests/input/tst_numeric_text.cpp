@@ -25,6 +25,8 @@ private slots:
     void writeSingle();
     void writeFormatted_data();
     void writeFormatted();
+    void writeReadable_data();
+    void writeReadable();
     void decimalCommaLocale();
 };
 
@@ -181,6 +183,31 @@ void TestNumericText::decimalCommaLocale()
     QCOMPARE(formatted, "182.857");
     QCOMPARE(exponent, "1.5E+300");
     QCOMPARE(read, 0.025);
+}
+
+// The sheet's one rule for results: six significant digits at most, four decimals at most, the
+// integer part whole.
+void TestNumericText::writeReadable_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("five integer digits") << 23274.5033139714 << "23274.5";
+    QTest::newRow("two integer digits") << 14.1950940012379 << "14.1951";
+    QTest::newRow("three integer digits") << 213.333333333333 << "213.333";
+    QTest::newRow("below one: four decimals") << 0.567621 << "0.5676";
+    QTest::newRow("the integer part never rounded") << 2650719.4 << "2650719";
+    QTest::newRow("no trailing zeros, no lone point") << 7500.0 << "7500";
+    QTest::newRow("negative") << -1.34509944915771 << "-1.3451";
+    QTest::newRow("rounds to zero") << -0.00001 << "0";
+    QTest::newRow("carries into a new digit") << 99999.96 << "100000";
+    QTest::newRow("beyond the range") << std::numeric_limits<double>::infinity() << "";
+}
+
+void TestNumericText::writeReadable()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(numeric::writeReadable(value), text);
 }
 
 QTEST_APPLESS_MAIN(TestNumericText)

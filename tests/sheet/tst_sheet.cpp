@@ -7,6 +7,7 @@
 #include "design/design_record.h"
 #include "design/snapshot.h"
 #include "group/formjin1.h"
+#include "input/numeric_text.h"
 #include "loose/formsong.h"
 #include "shear/formjian.h"
 #include "sheet/joint_diagram.h"
@@ -62,6 +63,12 @@ private:
     static void expectEverywhere(const sheet::Sheet &s, const QStringList &texts);
     static QString folded(QString text);
 };
+
+// A field's value as the sheet prints results.
+static QString printed(const QString &field)
+{
+    return numeric::writeReadable(numeric::read(field));
+}
 
 // Without blanks and line breaks: a cell may break a long line anywhere.
 QString TestSheet::folded(QString text)
@@ -151,29 +158,29 @@ void TestSheet::tightBoltRoad()
                "b = T/Σri = 800000 / 400",
                "R = √(b² + a² + 2·b·a·cos αmin) = √(2000² + 1000² + 2 × 2000 × 1000 × cos 30°)",
                "F″ = K·R/(m·μs)",
-               "F″ = " + jin1.Textfpp->text() + " N",
-               "F′ = " + jin1.Textfp->text() + " N",
+               "F″ = " + printed(jin1.Textfpp->text()) + " N",
+               "F′ = " + printed(jin1.Textfp->text()) + " N",
                "F′取 25000 N",
                "M = Mv + Mh = 400000 + 400000",
                "Mv与Mh旋向相同",
-               "F = " + jin1.Textgzf->text() + " N",
-               "Fo = F′取 + Kc·F = 25000 + 0.25 × " + jin1.Textgzf->text(),
-               "Fo = " + jin1.Textfo->text() + " N",
+               "F = " + printed(jin1.Textgzf->text()) + " N",
+               "Fo = F′取 + Kc·F = 25000 + 0.25 × " + printed(jin1.Textgzf->text()),
+               "Fo = " + printed(jin1.Textfo->text()) + " N",
                "[σ] = σs/S = 640 / 3",
-               "[σ] = " + jin2.Textxy->text() + " MPa",
-               "d1 = " + jin2.textxj->text() + " mm",
+               "[σ] = " + printed(jin2.Textxy->text()) + " MPa",
+               "d1 = " + printed(jin2.textxj->text()) + " mm",
                "M27",
                "d1 23.752 mm",
                "d1(所选) ≥ d1(计算)",
-               "23.752 ≥ " + jin2.textxj->text(),
+               "23.752 ≥ " + printed(jin2.textxj->text()),
                "满足",
                "Tt = 0.2·F′取·d = 0.2 × 25000 × 27",
                "Tt = 135000 N·mm",
                "FΣ 5000 N",
                "0.2是钢制螺纹不加润滑时常用的拧紧力矩系数",
                "W = B·L²/6 = 500 × 400² / 6",
-               "W = " + jin2.Textmlw->text() + " mm³",
-               "A = " + jin2.Textmianji->text() + " mm²",
+               "W = " + printed(jin2.Textmlw->text()) + " mm³",
+               "A = " + printed(jin2.Textmianji->text()) + " mm²",
                "σp,max ≤ [σp]",
                "σp,min > 0",
                "σa ≤ [σa]",
@@ -189,7 +196,7 @@ void TestSheet::tightBoltRoad()
     // The diagram's marks, in the HTML's SVG and on the PDF's last page.
     expectEverywhere(s,
                      {"螺栓与被联接件的受力–变形线图", "F′ = 25000 N",
-                      "Fo = " + jin1.Textfo->text() + " N"});
+                      "Fo = " + printed(jin1.Textfo->text()) + " N"});
 }
 
 void TestSheet::reamedHoleRoad()
@@ -202,20 +209,20 @@ void TestSheet::reamedHoleRoad()
                       "Σri² = r1² + r2² + … = 100² + 100² + 100² + 100²",
                       "Fs1 = F/Z = 10000 / 4",
                       "Fs2 = L·F·rmax/Σri² = 200 × 10000 × 100 / 40000",
-                      "Fs = 7500. N",
+                      "Fs = 7500 N",
                       "[τ] = σs/2.5 = 640 / 2.5",
                       "[τ] = 256 MPa",
                       "[σp] = σs/1.25 = 640 / 1.25",
                       "[σp] = 512 MPa",
-                      "d = √(4·Fs/(π·m·[τ])) = √(4 × 7500. / (3.1415926 × 1 × 256))",
+                      "d = √(4·Fs/(π·m·[τ])) = √(4 × 7500 / (3.1415926 × 1 × 256))",
                       "d = 6.1075 mm",
                       "M20",
                       "ds 21 mm",
                       "ds ≥ d(计算)",
                       "21 ≥ 6.1075",
-                      "σp = Fs/(ds·hmin) = 7500. / (21 × 20)",
+                      "σp = Fs/(ds·hmin) = 7500 / (21 × 20)",
                       "σp ≤ [σp]",
-                      "17.8571428571429 ≤ 512",
+                      "17.8571 ≤ 512",
                       "τ ≤ [τ]",
                       "满足"});
 }
@@ -224,11 +231,11 @@ void TestSheet::looseBoltRoad()
 {
     roads::looseBolt();
     const sheet::Sheet s = design::sheetOfScreens();
-    expectEverywhere(
-            s,
-            {"F 10000 N", "Z 4", "4.6", "σs 240 MPa", "S 1.5", "[σ] = σs/S = 240 / 1.5",
-             "[σ] = 160 MPa", "d = √(4·F/(Z·π·[σ])) = √(4 × 10000 / (4 × 3.1415926 × 160))",
-             "d = 4.46031032842427 mm", "M6", "d1 4.917 mm", "4.917 ≥ 4.46031032842427", "满足"});
+    expectEverywhere(s,
+                     {"F 10000 N", "Z 4", "4.6", "σs 240 MPa", "S 1.5", "[σ] = σs/S = 240 / 1.5",
+                      "[σ] = 160 MPa",
+                      "d = √(4·F/(Z·π·[σ])) = √(4 × 10000 / (4 × 3.1415926 × 160))",
+                      "d = 4.4603 mm", "M6", "d1 4.917 mm", "4.917 ≥ 4.4603", "满足"});
     // Steps not reached are left out, not printed as zero: no group analysis, no diagram.
     const QString html = htmlText(s);
     QVERIFY(!html.contains("二、螺栓组受力分析"));
@@ -243,7 +250,7 @@ void TestSheet::failedChecksShowAsFailed()
     ui::type(jin2.Textxj1, "9"); // smaller than the d1 found
     const sheet::Sheet s = design::sheetOfScreens();
     expectEverywhere(s,
-                     {"9 < " + jin2.textxj->text(), "不满足：所选螺栓太小，应选更大的型号",
+                     {"9 < " + printed(jin2.textxj->text()), "不满足：所选螺栓太小，应选更大的型号",
                       "σp,min > 0", "不满足：底座受拉边会开缝"});
 }
 
@@ -349,7 +356,7 @@ void TestSheet::staleFieldsAreListed()
     QVERIFY(text.contains(folded("屏幕上未按当前输入重新计算的结果")));
     QVERIFY2(text.contains(folded("螺栓小径的最小值 d1" + oldD1 + "17.8292666092914")),
              qPrintable(text));
-    QVERIFY(text.contains(folded("23.752 ≥ 17.8292666092914")));
+    QVERIFY(text.contains(folded("23.752 ≥ 17.8293")));
     QVERIFY(!text.contains(folded("≥ " + oldD1)));
 }
 
