@@ -267,14 +267,15 @@ void TestCommandLine::markupInADesignIsText()
     saveLooseDesign(&unused);
     QJsonObject root = QJsonDocument::fromJson(design::write(design::take())).object();
     QJsonObject screens = root["screens"].toObject();
-    QJsonObject song = screens["Formsong"].toObject();
-    QJsonObject controls = song["controls"].toObject();
+    // The rough way's hint is a label the program writes, so a design file keeps its text.
+    QJsonObject jin1 = screens["Formjin1"].toObject();
+    QJsonObject controls = jin1["controls"].toObject();
     QString nested;
     for (int i = 0; i < 20; ++i)
         nested = "<table><tr><td>" + nested + "</td></tr></table>";
-    controls["Label1"] = QJsonObject {{"text", "<img src=\"/dev/zero\">" + nested}};
-    song["controls"] = controls;
-    screens["Formsong"] = song;
+    controls["Label42"] = QJsonObject {{"text", "<img src=\"/dev/zero\">" + nested}};
+    jin1["controls"] = controls;
+    screens["Formjin1"] = jin1;
     root["screens"] = screens;
     const QString path = dir.filePath("markup.bolt");
     QFile file(path);

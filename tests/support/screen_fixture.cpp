@@ -4,6 +4,7 @@
 #include "screen_fixture.h"
 
 #include "app/screens.h"
+#include "design/design_commands.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -46,6 +47,9 @@ void ScreenFixture::reset()
     dialogs.asked.clear();
     dialogs.inputAnswers.clear();
     dialogs.fileAnswers.clear();
+    dialogs.formAnswers.clear();
+    // The next design, as after a new start.
+    design::titleBlock() = design::newTitleBlock();
     programEnded = false;
     unexpectedModal.clear();
 }
