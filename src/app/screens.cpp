@@ -111,11 +111,8 @@ void wire(Screen &screen)
     QObject::connect(&screen, &Screen::returnRequested, &screen, &returnToStart);
     QObject::connect(&screen, &Screen::endRequested, &screen, &endProgram);
     QObject::connect(&screen, &Screen::reportRequested, &screen, [&screen] {
-        const QString name = screen.objectName();
-        saveReport(&screen,
-                   name == design::keys::kFormjian           ? design::BoltDesign::Reamed
-                           : name == design::keys::kFormsong ? design::BoltDesign::Loose
-                                                             : design::BoltDesign::Tight);
+        if (const auto design = design::designOfScreen(screen.objectName()))
+            saveReport(&screen, *design);
     });
 }
 

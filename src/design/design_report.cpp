@@ -18,14 +18,26 @@ report::Material material(bool castIron, bool steel)
 
 } // namespace
 
+std::optional<BoltDesign> designOfScreen(const QString &screen)
+{
+    if (screen == keys::kFormjin2)
+        return BoltDesign::Tight;
+    if (screen == keys::kFormjian)
+        return BoltDesign::Reamed;
+    if (screen == keys::kFormsong)
+        return BoltDesign::Loose;
+    return std::nullopt;
+}
+
 std::optional<BoltDesign> reportedDesign(const Record &record)
 {
-    if (record.tight && record.shown == keys::kFormjin2)
-        return BoltDesign::Tight;
-    if (record.reamed && record.shown == keys::kFormjian)
-        return BoltDesign::Reamed;
-    if (record.loose && record.shown == keys::kFormsong)
-        return BoltDesign::Loose;
+    if (const std::optional<BoltDesign> onView = designOfScreen(record.shown)) {
+        const bool held = *onView == BoltDesign::Tight ? record.tight.has_value()
+                : *onView == BoltDesign::Reamed        ? record.reamed.has_value()
+                                                       : record.loose.has_value();
+        if (held)
+            return onView;
+    }
     // From the start screen: the design screen it leads to.
     if (record.tight)
         return BoltDesign::Tight;

@@ -15,6 +15,9 @@ namespace design {
 
 enum class BoltDesign { Tight, Reamed, Loose };
 
+// The bolt design of a design screen by its name ("Formjian"); none for the start screen.
+std::optional<BoltDesign> designOfScreen(const QString &screen);
+
 // The design screen a report is of: the one on view, else the one design screen the design
 // holds; none when it holds none.
 std::optional<BoltDesign> reportedDesign(const Record &record);
