@@ -1,14 +1,21 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The boltdesign developers
 # SPDX-License-Identifier: MIT
-"""Makes the program's Song face: a subset of AR PL UMing CN holding every character the
-program's sources use (screens, messages, reports, the sheet) and all printable ASCII, for what
-the user types. The bitmap strikes (EBDT/EBLC), which set the face's ascent, descent and its
-look at screen sizes, and the original glyph boxes are kept, so the screens draw exactly as
-with the installed font. The face is renamed, so it never collides with the installed one.
+"""Makes the program's two faces.
 
-Usage: tools/make_font_subset.py [SOURCE_TTC] [OUTPUT_TTF]
-Needs python3-fonttools; reads /usr/share/fonts/truetype/arphic/uming.ttc by default.
+The Song face: a subset of AR PL UMing CN holding every character the program's sources use
+(screens, messages, reports, the sheet) and all printable ASCII, for what the user types. The
+bitmap strikes (EBDT/EBLC), which set the face's ascent, descent and its look at screen sizes,
+and the original glyph boxes are kept, so the screens draw exactly as with the installed font.
+
+The serif face of the calculation sheet's Latin and Greek letters, digits and signs: a subset
+of DejaVu Serif holding printable ASCII, Latin-1, the Greek alphabet and every other character
+of the sources it has (the real minus, primes, ≤, √ …).
+
+Both faces are renamed, so they never collide with the installed ones.
+
+Usage: tools/make_font_subset.py [UMING_TTC] [DEJAVU_SERIF_TTF]
+Needs python3-fonttools; reads the files of fonts-arphic-uming and fonts-dejavu-core by default.
 """
 
 import datetime
@@ -16,7 +23,7 @@ import pathlib
 import sys
 
 from fontTools import subset
-from fontTools.ttLib import TTCollection
+from fontTools.ttLib import TTCollection, TTFont
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 FAMILY = "AR PL UMing Boltdesign"
@@ -24,6 +31,11 @@ NOTICE = ("Modified by the boltdesign project on {date}: a subset of AR PL UMing
           "only the characters the program uses, renamed to \"{family}\". The bitmap strikes and "
           "glyph outlines are unchanged. Distributed under the Arphic Public License, whose "
           "text is in ARPHICPL.TXT beside this file.")
+SERIF_FAMILY = "DejaVu Serif Boltdesign"
+SERIF_NOTICE = ("Modified by the boltdesign project on {date}: a subset of DejaVu Serif holding "
+                "only the characters the program uses, renamed to \"{family}\". The glyph "
+                "outlines are unchanged. Distributed under the Bitstream Vera Fonts licence, "
+                "whose text is in DEJAVU-LICENSE.TXT beside this file.")
 
 
 # The font has no hinting instructions of its own: FreeType's auto-hinter hints it, and takes
@@ -45,47 +57,76 @@ def characters():
     for pattern in ("*.cpp", "*.h"):
         for path in sorted((ROOT / "src").rglob(pattern)):
             chars.update(path.read_text(encoding="utf-8"))
-    return sorted(c for c in chars if c.isprintable() or c == " ")
+    return sorted(c for c in chars if c.isprintable() or c in " \u3000")
 
 
-def main():
-    source = sys.argv[1] if len(sys.argv) > 1 else "/usr/share/fonts/truetype/arphic/uming.ttc"
-    output = sys.argv[2] if len(sys.argv) > 2 else str(ROOT / "src/fonts/boltdesign-song.ttf")
-    # The stored glyph boxes stay as they are: FreeType places each outline by its box and
-    # left side bearing, so a recomputed box would shift the glyph.
-    font = TTCollection(source, recalcBBoxes=False).fonts[0]  # AR PL UMing CN
-    flags = font["head"].flags
-
+def subset_options():
+    """Every layout feature and name kept, the timestamp left as it is."""
     options = subset.Options()
-    options.drop_tables = [t for t in options.drop_tables if t not in ("EBDT", "EBLC")]
-    options.drop_tables += ["BDF ", "FFTM"]
     options.layout_features = ["*"]
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
     options.name_legacy = True
     options.notdef_outline = True
-    options.recalc_bounds = False
     options.recalc_timestamp = False
-    options.prune_unicode_ranges = False
     options.glyph_names = True
+    return options
+
+
+def renamed(font, family, notice):
+    """The face under the program's own name, with the notice of what was done to it."""
+    names = font["name"]
+    old = names.getDebugName(1)
+    for record in names.names:
+        if record.nameID in (1, 3, 4, 16, 18):
+            record.string = str(record.toUnicode()).replace(old, family)
+        elif record.nameID == 6:
+            record.string = family.replace(" ", "") + "-Regular"
+    notice = notice.format(date=datetime.date.today().isoformat(), family=family)
+    for platform, encoding, language in ((3, 1, 0x409), (1, 0, 0)):
+        names.setName(notice, 10, platform, encoding, language)
+
+
+def song(source, output):
+    # The stored glyph boxes stay as they are: FreeType places each outline by its box and
+    # left side bearing, so a recomputed box would shift the glyph.
+    font = TTCollection(source, recalcBBoxes=False).fonts[0]  # AR PL UMing CN
+    flags = font["head"].flags
+
+    options = subset_options()
+    options.drop_tables = [t for t in options.drop_tables if t not in ("EBDT", "EBLC")]
+    options.drop_tables += ["BDF ", "FFTM"]
+    options.recalc_bounds = False
+    options.prune_unicode_ranges = False
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=[ord(c) for c in characters()])
     subsetter.subset(font)
     font["head"].flags = flags  # the subsetter clears "left side bearing at x = 0"
 
-    names = font["name"]
-    old = names.getDebugName(1)
-    for record in names.names:
-        if record.nameID in (1, 3, 4, 16, 18):
-            record.string = str(record.toUnicode()).replace(old, FAMILY)
-        elif record.nameID == 6:
-            record.string = FAMILY.replace(" ", "") + "-Regular"
-    notice = NOTICE.format(date=datetime.date.today().isoformat(), family=FAMILY)
-    for platform, encoding, language in ((3, 1, 0x409), (1, 0, 0)):
-        names.setName(notice, 10, platform, encoding, language)
-    pathlib.Path(output).parent.mkdir(parents=True, exist_ok=True)
+    renamed(font, FAMILY, NOTICE)
     font.save(output)
     print(f"{output}: {len(characters())} characters, {font['maxp'].numGlyphs} glyphs")
+
+
+def serif(source, output):
+    font = TTFont(source)
+    wanted = set(characters()) | {chr(c) for c in range(0xA0, 0x100)}
+    wanted |= {chr(c) for c in range(0x391, 0x3CA) if c != 0x3A2}
+    options = subset_options()
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=[ord(c) for c in wanted])
+    subsetter.subset(font)
+    renamed(font, SERIF_FAMILY, SERIF_NOTICE)
+    font.save(output)
+    print(f"{output}: {font['maxp'].numGlyphs} glyphs")
+
+
+def main():
+    fonts = ROOT / "src/fonts"
+    song(sys.argv[1] if len(sys.argv) > 1 else "/usr/share/fonts/truetype/arphic/uming.ttc",
+         str(fonts / "boltdesign-song.ttf"))
+    serif(sys.argv[2] if len(sys.argv) > 2 else "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf",
+          str(fonts / "boltdesign-serif.ttf"))
 
 
 if __name__ == "__main__":

@@ -119,19 +119,30 @@ protected:
     void wheelEvent(QWheelEvent *event) override { event->ignore(); }
 };
 
+// A face loaded once from beside the program: the fonts folder of the program's data, where the
+// build puts it as installing does (BOLTDESIGN_FONT_DIR, relative to the program's folder).
+QString loadedFamily(const QString &file, const QString &installed)
+{
+    const QString path = QCoreApplication::applicationDirPath()
+            + QStringLiteral("/" BOLTDESIGN_FONT_DIR "/") + file;
+    const QStringList families
+            = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
+    return families.isEmpty() ? installed : families.first();
+}
+
 } // namespace
 
 QString songFamily()
 {
-    // Loaded once, from beside the program: the fonts folder of the program's data, where the
-    // build puts it as installing does (BOLTDESIGN_FONT_DIR, relative to the program's folder).
-    static const QString family = [] {
-        const QString file = QCoreApplication::applicationDirPath()
-                + QStringLiteral("/" BOLTDESIGN_FONT_DIR "/boltdesign-song.ttf");
-        const QStringList families
-                = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file));
-        return families.isEmpty() ? QStringLiteral("AR PL UMing CN") : families.first();
-    }();
+    static const QString family
+            = loadedFamily(QStringLiteral("boltdesign-song.ttf"), QStringLiteral("AR PL UMing CN"));
+    return family;
+}
+
+QString serifFamily()
+{
+    static const QString family
+            = loadedFamily(QStringLiteral("boltdesign-serif.ttf"), QStringLiteral("DejaVu Serif"));
     return family;
 }
 

@@ -33,6 +33,9 @@ int twips(int length);
 // Latin letters match 宋体's metrics, so two-line labels fit their boxes. Loaded on first use;
 // the installed AR PL UMing CN stands in if the file is missing.
 QString songFamily();
+// The serif face of the calculation sheet's Latin and Greek letters, digits and signs: a subset
+// of DejaVu Serif, with the real minus and the primes the Song face lacks.
+QString serifFamily();
 // The window font of every screen, 宋体 10.5 pt, in that face.
 QFont windowFont();
 // Captions of numbered frames and of buttons: bold 宋体 9 pt; of inner frames: regular 9 pt.

@@ -9,6 +9,11 @@
 
 namespace sheet {
 
+QString diagramTitle()
+{
+    return QStringLiteral("螺栓与被联接件的受力–变形线图");
+}
+
 std::optional<DiagramGeometry> layoutDiagram(const DiagramValues &v, const QRectF &plot)
 {
     if (!(v.preload > 0) || !(v.stiffness > 0 && v.stiffness < 1) || !(v.workingLoad >= 0)

@@ -38,6 +38,9 @@ struct DiagramGeometry
     double scale; // units of length a newton
 };
 
+// 螺栓与被联接件的受力–变形线图
+QString diagramTitle();
+
 // Empty when the values make no diagram: F′ not above zero, Kc outside (0, 1), F negative, or
 // a residual preload that is gone (the joint opens).
 std::optional<DiagramGeometry> layoutDiagram(const DiagramValues &values, const QRectF &plot);

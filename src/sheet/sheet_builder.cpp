@@ -23,16 +23,21 @@ using design::Status;
 
 const QString kPi = QStringLiteral("3.1415926");
 
-// A value the sheet derives, printed by the sheet's one rule for results; nothing beyond the
-// double range.
+// A value the sheet derives, printed by the sheet's one rule for results, with the real minus
+// sign; nothing beyond the double range.
 QString shown(const std::optional<double> &value)
 {
-    return value ? numeric::writeReadable(*value) : QString();
+    if (!value)
+        return {};
+    QString text = numeric::writeReadable(*value);
+    if (text.startsWith(u'-'))
+        text.replace(0, 1, QChar(0x2212));
+    return text;
 }
 
 QString shownSingle(const std::optional<float> &value)
 {
-    return value ? numeric::writeReadable(double(*value)) : QString();
+    return value ? shown(double(*value)) : QString();
 }
 
 // A result as the sheet prints it wherever it stands, so that a value used again further down
@@ -138,7 +143,8 @@ public:
     {
         if (!r.reached())
             return;
-        QString value = r.shown;
+        // The unit stands with the value, before the range it was chosen from.
+        QString value = r.shown + " MPa";
         if (r.range) {
             const QString upper = upperDecimals
                     ? numeric::writeFormatted(r.range->upper, upperDecimals)
@@ -148,7 +154,7 @@ public:
             if (r.outsideRange())
                 value += QStringLiteral("，超出了所给的范围");
         }
-        append(line(Kind::Datum, name, symbol, {}, {}, value, "MPa"));
+        append(line(Kind::Datum, name, symbol, {}, {}, value));
     }
 
     // Every check of the road is on the sheet: decided with its relation in numbers, or
@@ -241,7 +247,7 @@ QString materials(bool castIron, bool steel)
     return chosen.join("、");
 }
 
-void group(Builder &b, const design::GroupRecord &g, const design::GroupSolution &s)
+void group(Builder &b, Sheet &sheet, const design::GroupRecord &g, const design::GroupSolution &s)
 {
     b.into(Part::Known);
     b.text(QStringLiteral(
@@ -298,8 +304,8 @@ void group(Builder &b, const design::GroupRecord &g, const design::GroupSolution
     if (residual.chosen)
         b.text(QStringLiteral("结合面受拉边会开缝，F″按设计者增大后的取值 %1 N 计算。")
                        .arg(residual.shown));
-    b.quantity(QStringLiteral("预紧力"), "F′", "F″ + (1 - Kc)·Fh/Z",
-               n(residual) + " + (1 - " + g.stiffness + ") × " + g.axialForce + " / " + g.boltCount,
+    b.quantity(QStringLiteral("预紧力"), "F′", "F″ + (1 − Kc)·Fh/Z",
+               n(residual) + " + (1 − " + g.stiffness + ") × " + g.axialForce + " / " + g.boltCount,
                s.preload, "N");
     b.datum(QStringLiteral("取用的预紧力"), "F′取", g.preloadTaken, "N");
     b.quantity(QStringLiteral("横向力Fv对翻转轴形成的倾翻力矩"), "Mv", "Fv·Lfv",
@@ -310,8 +316,8 @@ void group(Builder &b, const design::GroupRecord &g, const design::GroupSolution
         const bool same = g.sense == design::GroupRecord::Sense::Same;
         b.text(same ? QStringLiteral("Mv与Mh旋向相同。") : QStringLiteral("Mv与Mh旋向不同。"));
         b.quantity(QStringLiteral("横向力和轴向力形成的合力矩"), "M",
-                   same ? "Mv + Mh" : "|Mv - Mh|",
-                   same ? p(s.mv) + " + " + p(s.mh) : "|" + p(s.mv) + " - " + p(s.mh) + "|",
+                   same ? "Mv + Mh" : "|Mv − Mh|",
+                   same ? p(s.mv) + " + " + p(s.mh) : "|" + p(s.mv) + " − " + p(s.mh) + "|",
                    s.moment, "N·mm");
     }
     b.quantity(QStringLiteral("最大受载螺栓的工作载荷"), "F", "Fh/Z + Lmax·M/ΣLi²",
@@ -321,22 +327,36 @@ void group(Builder &b, const design::GroupRecord &g, const design::GroupSolution
     b.quantity(QStringLiteral("螺栓的总拉力"), "Fo", "F′取 + Kc·F",
                g.preloadTaken + " + " + g.stiffness + " × " + p(s.workingLoad), s.totalTension,
                "N");
+    // The joint diagram right after the step that finds Fo, with the values as printed.
+    if (s.totalTension.reached() && !g.preloadTaken.isEmpty() && !g.stiffness.isEmpty()
+        && s.workingLoad.value && s.totalTension.value && s.residualUnderLoad) {
+        sheet.diagram = DiagramValues {numeric::read(g.preloadTaken), numeric::read(g.stiffness),
+                                       *s.workingLoad.value};
+        b.append(line(Kind::Diagram, diagramTitle()));
+        // Its legend, in the sheet's text: the values as the steps above print them.
+        b.text(QStringLiteral("图中：F′取 = %1 N（预紧力），F = %2 N（工作载荷），Kc = %3；")
+                       .arg(g.preloadTaken, p(s.workingLoad), g.stiffness));
+        b.text(QStringLiteral("Fo = F′取 + Kc·F = %1 N（螺栓的总拉力）；F″实 = F′取 − (1 − Kc)·F = "
+                              "%2 N（受载后的残余预紧力）；")
+                       .arg(p(s.totalTension), shown(s.residualUnderLoad)));
+        b.text(QStringLiteral("λb、λm为预紧时螺栓的伸长与被联接件的压缩，Δλ为受载后螺栓的再伸长；"
+                              "Kc = Cb/(Cb + Cm)，Cb、Cm为螺栓与被联接件的刚度。"));
+    }
 
     b.into(Part::Checks);
     b.check(QStringLiteral("取用的预紧力不小于所需的预紧力"), "F′取", "≥", "F′", s.preloadTaken,
             g.preloadTaken, p(s.preload),
             QStringLiteral("预紧力不足，结合面的摩擦力承受不了横向载荷，应增大F′取"));
-    b.derived(QStringLiteral("最大受载螺栓受载后的残余预紧力"), "F″实", "F′取 - (1 - Kc)·F",
-              g.preloadTaken + " - (1 - " + g.stiffness + ") × " + p(s.workingLoad),
+    b.derived(QStringLiteral("最大受载螺栓受载后的残余预紧力"), "F″实", "F′取 − (1 − Kc)·F",
+              g.preloadTaken + " − (1 − " + g.stiffness + ") × " + p(s.workingLoad),
               s.staysTight.status == Status::Unfinished ? QString() : shown(s.residualUnderLoad),
               "N");
     b.check(QStringLiteral("受载后螺栓处仍保持预紧"), "F″实", ">", "0", s.staysTight,
             shown(s.residualUnderLoad), "0", QStringLiteral("工作载荷下结合面会松开，应增大F′取"));
 }
 
-void tightBolt(Builder &b, Sheet &sheet, const design::GroupRecord &g,
-               const design::GroupSolution &gs, const design::TightRecord &t,
-               const design::TightSolution &s)
+void tightBolt(Builder &b, const design::GroupRecord &g, const design::GroupSolution &gs,
+               const design::TightRecord &t, const design::TightSolution &s)
 {
     b.into(Part::Sizing);
     b.datum(QStringLiteral("产品等级"), "", t.grade);
@@ -420,8 +440,8 @@ void tightBolt(Builder &b, Sheet &sheet, const design::GroupRecord &g,
     b.check(QStringLiteral("结合面受压边不被压坏"), "σp,max", "≤", "[σp]", s.compressedEdge,
             shown(s.maximumStress), n(s.allowableBearing),
             QStringLiteral("底座受压边会被压坏，应加大结合面"));
-    b.derived(QStringLiteral("结合面受拉边的最小挤压应力"), "σp,min", "p - M/W",
-              ps + " - " + p(gs.moment) + " / " + p(s.modulus), shown(s.minimumStress), "MPa");
+    b.derived(QStringLiteral("结合面受拉边的最小挤压应力"), "σp,min", "p − M/W",
+              ps + " − " + p(gs.moment) + " / " + p(s.modulus), shown(s.minimumStress), "MPa");
     b.check(QStringLiteral("结合面受拉边不开缝"), "σp,min", ">", "0", s.separatingEdge,
             shown(s.minimumStress), "0", QStringLiteral("底座受拉边会开缝，应增大残余预紧力F″"));
 
@@ -442,16 +462,6 @@ void tightBolt(Builder &b, Sheet &sheet, const design::GroupRecord &g,
                 shownSingle(s.allowableAmplitude), QStringLiteral("疲劳强度不够，应选更大的型号"));
     } else {
         b.text(QStringLiteral("载荷不变化，不需校核疲劳强度。"));
-    }
-
-    if (!g.preloadTaken.isEmpty() && !g.stiffness.isEmpty() && gs.workingLoad.value
-        && gs.totalTension.value) {
-        sheet.diagram = DiagramValues {numeric::read(g.preloadTaken), numeric::read(g.stiffness),
-                                       *gs.workingLoad.value};
-        sheet.preloadText = g.preloadTaken;
-        sheet.stiffnessText = g.stiffness;
-        sheet.workingLoadText = p(gs.workingLoad);
-        sheet.totalTensionText = p(gs.totalTension);
     }
 }
 
@@ -615,9 +625,9 @@ Sheet build(const design::Record &record)
     // from their own screens.
     const bool tight = !record.reamed && !record.loose;
     if (tight)
-        group(b, record.group, solution.group);
+        group(b, sheet, record.group, solution.group);
     if (record.tight)
-        tightBolt(b, sheet, record.group, solution.group, *record.tight, *solution.tight);
+        tightBolt(b, record.group, solution.group, *record.tight, *solution.tight);
     if (record.reamed)
         reamedBolt(b, *record.reamed, *solution.reamed);
     if (record.loose)
@@ -647,6 +657,12 @@ Sheet build(const design::Record &record)
     const QStringList values = record.titleBlock.values();
     for (qsizetype i = 0; i < labels.size(); ++i)
         sheet.document.titleBlock.append({labels.at(i), values.at(i)});
+    // Every page names the sheet, its topic and its student.
+    sheet.document.runningHead
+            = QStringLiteral("%1　设计题目：%2　姓名：%3")
+                      .arg(sheet.document.title, record.titleBlock.topic,
+                           record.titleBlock.student.isEmpty() ? QStringLiteral("__________")
+                                                               : record.titleBlock.student);
     sheet.document.stale = b.stale;
     sheet.document.lines = lines;
     sheet.unfinished = b.unfinished;

@@ -20,9 +20,8 @@ namespace sheet {
 struct Sheet
 {
     Document document;
-    // The joint diagram of a tight bolt, with the texts of its marks.
+    // The joint diagram of a tight bolt; its legend is in the lines after it.
     std::optional<DiagramValues> diagram;
-    QString preloadText, workingLoadText, totalTensionText, stiffnessText;
     // The checks not yet decided, "名称（缺少 …）", for a reader of the command line.
     QStringList unfinished;
     // The design file the sheet was made from: it travels inside the PDF and the HTML.

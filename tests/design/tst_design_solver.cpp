@@ -21,7 +21,12 @@ namespace {
 class Arithmetic
 {
 public:
-    explicit Arithmetic(const QString &text) : s(text) { s.remove(u' '); }
+    // The sheet's minus sign is the real one.
+    explicit Arithmetic(const QString &text) : s(text)
+    {
+        s.remove(u' ');
+        s.replace(QChar(0x2212), u'-');
+    }
 
     std::optional<double> value()
     {
@@ -115,8 +120,9 @@ private:
 };
 
 // Equal to the digits the result shows, as far as the printed numbers put in allow.
-bool near(double computed, const QString &result)
+bool near(double computed, QString result)
 {
+    result.replace(QChar(0x2212), u'-');
     const double shown = numeric::read(result);
     // The last printed digit, and the rounding of the printed values the numbers were made of.
     const qsizetype point = result.indexOf(u'.');
@@ -435,7 +441,7 @@ void TestDesignSolver::residualEntered()
     for (const sheet::Line &line : sheet.document.lines)
         all += line.name + line.numbers + line.result + "\n";
     QVERIFY2(all.contains("60000（取用值；按公式为 21633.3）"), qPrintable(all));
-    QVERIFY(all.contains("60000 + (1 - 0.25) × 8000 / 4"));
+    QVERIFY(all.contains("60000 + (1 − 0.25) × 8000 / 4"));
     // The preload taken no longer reaches the preload the larger F″ asks for.
     QCOMPARE(s.group.preloadTaken.status, design::Status::Failed);
 }

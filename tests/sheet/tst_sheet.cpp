@@ -160,7 +160,7 @@ void TestSheet::tightBoltRoad()
                "F″ = K·R/(m·μs)",
                "F″ = " + printed(jin1.Textfpp->text()) + " N",
                "F′ = " + printed(jin1.Textfp->text()) + " N",
-               "F′取 25000 N",
+               "F′取 = 25000 N",
                "M = Mv + Mh = 400000 + 400000",
                "Mv与Mh旋向相同",
                "F = " + printed(jin1.Textgzf->text()) + " N",
@@ -170,7 +170,7 @@ void TestSheet::tightBoltRoad()
                "[σ] = " + printed(jin2.Textxy->text()) + " MPa",
                "d1 = " + printed(jin2.textxj->text()) + " mm",
                "M27",
-               "d1 23.752 mm",
+               "d1 = 23.752 mm",
                "d1(所选) ≥ d1(计算)",
                "23.752 ≥ " + printed(jin2.textxj->text()),
                "满足",
@@ -184,19 +184,19 @@ void TestSheet::tightBoltRoad()
                "σp,max ≤ [σp]",
                "σp,min > 0",
                "σa ≤ [σa]",
-               "εσ 0.71",
-               "Kσ 4.8",
-               "Sa 2.5"};
+               "εσ = 0.71",
+               "Kσ = 4.8",
+               "Sa = 2.5"};
     expectEverywhere(s, expected);
     // The diagram scales to the page's column: a browser prints it whole on A4.
     const QString page = QString::fromUtf8(sheet::render(s, sheet::Format::Html));
     QVERIFY(page.contains(QRegularExpression("<svg[^>]* width=\"100%\"")));
-    QVERIFY(page.contains("viewBox=\"0 0 640 480\""));
+    QVERIFY(page.contains("viewBox=\"0 0 640 288\""));
     QVERIFY(!page.contains(QRegularExpression("<svg[^>]*mm\"")));
-    // The diagram's marks, in the HTML's SVG and on the PDF's last page.
+    // The diagram and its legend, with the values as the steps print them.
     expectEverywhere(s,
-                     {"螺栓与被联接件的受力–变形线图", "F′ = 25000 N",
-                      "Fo = " + printed(jin1.Textfo->text()) + " N"});
+                     {"螺栓与被联接件的受力–变形线图", "F′取 = 25000 N（预紧力）",
+                      "Fo = F′取 + Kc·F = " + printed(jin1.Textfo->text()) + " N"});
 }
 
 void TestSheet::reamedHoleRoad()
@@ -217,7 +217,7 @@ void TestSheet::reamedHoleRoad()
                       "d = √(4·Fs/(π·m·[τ])) = √(4 × 7500 / (3.1415926 × 1 × 256))",
                       "d = 6.1075 mm",
                       "M20",
-                      "ds 21 mm",
+                      "ds = 21 mm",
                       "ds ≥ d(计算)",
                       "21 ≥ 6.1075",
                       "σp = Fs/(ds·hmin) = 7500 / (21 × 20)",
@@ -232,10 +232,10 @@ void TestSheet::looseBoltRoad()
     roads::looseBolt();
     const sheet::Sheet s = design::sheetOfScreens();
     expectEverywhere(s,
-                     {"F 10000 N", "Z 4", "4.6", "σs 240 MPa", "S 1.5", "[σ] = σs/S = 240 / 1.5",
-                      "[σ] = 160 MPa",
+                     {"F 10000 N", "Z 4", "4.6", "σs = 240 MPa", "S = 1.5",
+                      "[σ] = σs/S = 240 / 1.5", "[σ] = 160 MPa",
                       "d = √(4·F/(Z·π·[σ])) = √(4 × 10000 / (4 × 3.1415926 × 160))",
-                      "d = 4.4603 mm", "M6", "d1 4.917 mm", "4.917 ≥ 4.4603", "满足"});
+                      "d = 4.4603 mm", "M6", "d1 = 4.917 mm", "4.917 ≥ 4.4603", "满足"});
     // Steps not reached are left out, not printed as zero: no group analysis, no diagram.
     const QString html = htmlText(s);
     QVERIFY(!html.contains("二、螺栓组受力分析"));
