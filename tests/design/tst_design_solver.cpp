@@ -6,6 +6,7 @@
 #include "input/numeric_text.h"
 #include "sheet/sheet_builder.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -419,6 +420,24 @@ void TestDesignSolver::roads()
             failedChecks << line.name;
     }
     QVERIFY2(failedChecks == failed, qPrintable(failedChecks.join(", ")));
+    // A result used again further down is printed as it was printed where it was found.
+    static const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)?"));
+    QStringList results;
+    for (const sheet::Line &line : s.document.lines) {
+        if (line.kind == sheet::Line::Kind::Quantity
+            && number.match(line.result).capturedLength() == line.result.size())
+            results << line.result;
+    }
+    for (const sheet::Line &line : s.document.lines) {
+        for (const QRegularExpressionMatch &m : number.globalMatch(line.numbers)) {
+            for (const QString &result : results) {
+                const double a = m.captured().toDouble(), b = result.toDouble();
+                if (m.captured() != result && std::fabs(a - b) <= 1e-4 * std::fabs(b))
+                    QFAIL(qPrintable(result + " printed again as " + m.captured() + ": "
+                                     + line.numbers));
+            }
+        }
+    }
     QVERIFY(!all.contains("inf", Qt::CaseInsensitive) && !all.contains("nan", Qt::CaseInsensitive));
     for (const QString &text : texts)
         QVERIFY2(all.contains(text), qPrintable(text + "\n" + all));

@@ -12,6 +12,7 @@
 #include "shear/formjian.h"
 #include "sheet/joint_diagram.h"
 #include "sheet/sheet_output.h"
+#include "sheet/symbols.h"
 #include "support/roads.h"
 #include "support/screen_fixture.h"
 #include "tight/formjin2.h"
@@ -52,6 +53,10 @@ private slots:
     void sheetOpensAsItsDesign_data();
     void sheetOpensAsItsDesign();
     void diagramToScale();
+    void pagesOfThePdf_data();
+    void pagesOfThePdf();
+    void subscripts_data();
+    void subscripts();
     void exportWithCtrlP_data();
     void exportWithCtrlP();
 
@@ -60,6 +65,8 @@ private:
     // The sheet's text as a reader sees it, in HTML and in the PDF, without blanks.
     static QString htmlText(const sheet::Sheet &s);
     static QString pdfText(const sheet::Sheet &s);
+    // The text of each page of the PDF, without blanks.
+    static QStringList pdfPages(const sheet::Sheet &s);
     static void expectEverywhere(const sheet::Sheet &s, const QStringList &texts);
     static QString folded(QString text);
 };
@@ -73,7 +80,7 @@ static QString printed(const QString &field)
 // Without blanks and line breaks: a cell may break a long line anywhere.
 QString TestSheet::folded(QString text)
 {
-    static const QRegularExpression blanks("\\s+");
+    static const QRegularExpression blanks("\\s+", QRegularExpression::UseUnicodePropertiesOption);
     return text.remove(blanks);
 }
 
@@ -86,6 +93,11 @@ QString TestSheet::htmlText(const sheet::Sheet &s)
 
 QString TestSheet::pdfText(const sheet::Sheet &s)
 {
+    return pdfPages(s).join(QString());
+}
+
+QStringList TestSheet::pdfPages(const sheet::Sheet &s)
+{
     QTemporaryDir dir;
     QFile pdf(dir.filePath("sheet.pdf"));
     if (!pdf.open(QIODevice::WriteOnly))
@@ -96,7 +108,12 @@ QString TestSheet::pdfText(const sheet::Sheet &s)
     // In the order the text was set, so that a formula wrapped in its cell reads whole.
     extract.start("pdftotext", {"-raw", "-enc", "UTF-8", pdf.fileName(), "-"});
     extract.waitForFinished(30000);
-    return folded(QString::fromUtf8(extract.readAllStandardOutput()));
+    QStringList pages = QString::fromUtf8(extract.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    for (QString &page : pages)
+        page = folded(page);
+    return pages;
 }
 
 void TestSheet::expectEverywhere(const sheet::Sheet &s, const QStringList &texts)
@@ -434,6 +451,112 @@ void TestSheet::diagramToScale()
     // No diagram where the joint would open or Kc makes no sense.
     QVERIFY(!sheet::layoutDiagram({1000, 0.25, 5000}, plot));
     QVERIFY(!sheet::layoutDiagram({25000, 1.0, 3000}, plot));
+}
+
+void TestSheet::pagesOfThePdf_data()
+{
+    QTest::addColumn<Road>("road");
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<QStringList>("absent"); // the tight bolt's steps on another bolt's sheet
+    const QStringList tightSteps = {"螺栓组受力分析", "预紧力", "螺栓的总拉力", "Fo", "线图"};
+    QTest::newRow("tight bolt") << Road([](ScreenFixture &) { tightRoad("400"); })
+                                << QStringList({"一、设计任务与已知数据", "二、螺栓组受力分析",
+                                                "三、螺栓的强度计算与尺寸选择", "四、校核",
+                                                "五、结论"})
+                                << QStringList();
+    const QStringList others
+            = {"一、设计任务与已知数据", "二、螺栓的强度计算与尺寸选择", "三、校核", "四、结论"};
+    QTest::newRow("reamed hole") << Road([](ScreenFixture &) { roads::reamedHoleBolt(); }) << others
+                                 << tightSteps;
+    QTest::newRow("loose bolt") << Road([](ScreenFixture &) { roads::looseBolt(); }) << others
+                                << tightSteps;
+}
+
+// The laid-out PDF page by page: every page titled and numbered, the parts once each and in
+// order, no row on two pages, a heading on the page of the row after it.
+void TestSheet::pagesOfThePdf()
+{
+    QFETCH(Road, road);
+    QFETCH(QStringList, headings);
+    QFETCH(QStringList, absent);
+    road(*fixture);
+    const sheet::Sheet s = design::sheetOfScreens();
+    const QStringList pages = pdfPages(s);
+    QVERIFY(!pages.isEmpty());
+    for (qsizetype n = 0; n < pages.size(); ++n) {
+        QVERIFY2(pages[n].startsWith(folded(s.document.runningHead)), qPrintable(pages[n]));
+        QVERIFY(pages[n].contains(
+                folded(QStringLiteral("第 %1 页 共 %2 页").arg(n + 1).arg(pages.size()))));
+    }
+    const QString all = pages.join(QString());
+    qsizetype last = -1;
+    for (const QString &heading : headings) {
+        QCOMPARE(all.count(heading), 1);
+        QVERIFY2(all.indexOf(heading) > last, qPrintable(heading));
+        last = all.indexOf(heading);
+    }
+    static const QRegularExpression numbered("[一二三四五六七]、");
+    QCOMPARE(all.count(numbered), headings.size());
+    for (const QString &step : absent)
+        QVERIFY2(!all.contains(step), qPrintable(step));
+
+    // Each row whole on one page; a heading with the first row after it.
+    const auto plain = [](const QString &markup) {
+        QTextDocument document;
+        document.setHtml(markup);
+        return folded(document.toPlainText());
+    };
+    const auto pageOf = [&](const QString &text) {
+        for (qsizetype n = 0; n < pages.size(); ++n) {
+            if (pages[n].contains(text))
+                return n;
+        }
+        return qsizetype(-1);
+    };
+    const QList<sheet::Block> blocks = sheet::flow(s.document);
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        const sheet::Block &block = blocks[i];
+        if (block.kind == sheet::Block::Kind::Row && !block.header)
+            QVERIFY2(pageOf(plain(block.cells.join(QString()))) >= 0,
+                     qPrintable("split: " + block.cells.join(" | ")));
+        if (block.kind == sheet::Block::Kind::Heading) {
+            qsizetype next = i + 1;
+            while (blocks[next].header)
+                ++next;
+            const QString first = blocks[next].kind == sheet::Block::Kind::Row
+                    ? plain(blocks[next].cells.join(QString()))
+                    : plain(blocks[next].html);
+            QCOMPARE(pageOf(plain(block.html) + plain(blocks[i + 1].cells.join(QString()))),
+                     pageOf(first));
+        }
+    }
+}
+
+void TestSheet::subscripts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("a check") << "σp,max ≤ [σp]"
+                             << "σ<sub>p,max</sub> ≤ [σ<sub>p</sub>]";
+    QTest::newRow("the longest symbol") << "Fs1 + Fs = F′max"
+                                        << "F<sub>s1</sub> + F<sub>s</sub> = F′<sub>max</sub>";
+    QTest::newRow("distances one by one") << "Σri² = r1² + r12²"
+                                          << "Σr<sub>i</sub>² = r<sub>1</sub>² + r<sub>12</sub>²";
+    QTest::newRow("beside Chinese") << "Fv与T引起的"
+                                    << "F<sub>v</sub>与T引起的";
+    QTest::newRow("minus and a factor") << "(1 − Kc)·F"
+                                        << "(1 − K<sub>c</sub>)·F";
+    QTest::newRow("units, sizes and words untouched") << "MPa M20 N·mm Fvx cos"
+                                                      << "MPa M20 N·mm Fvx cos";
+    QTest::newRow("escaped") << "a < b & Lt"
+                             << "a &lt; b &amp; L<sub>t</sub>";
+}
+
+void TestSheet::subscripts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, html);
+    QCOMPARE(sheet::markup(text), html);
 }
 
 void TestSheet::exportWithCtrlP_data()
