@@ -142,7 +142,12 @@ bool fillAll(const QDir &out)
 {
     fillGroup(screens::formjin1());
     fillTight(screens::formjin2());
-    // The calculation sheet of the tight-bolt road, for the pictures of its pages.
+    // The calculation sheet of the tight-bolt road, for the pictures of its pages, with a title
+    // block as a student fills it in.
+    design::titleBlock() = design::TitleBlock::fromValues(
+            {QStringLiteral("螺栓联接设计"), QStringLiteral("张三"), QStringLiteral("2026010101"),
+             QStringLiteral("机械2301"), QStringLiteral("李老师"),
+             QStringLiteral("2026年12月13日")});
     QFile sheet(out.filePath(QStringLiteral("calculation-sheet.pdf")));
     if (!sheet.open(QIODevice::WriteOnly)
         || sheet.write(sheet::render(design::sheetOfScreens(), sheet::Format::Pdf)) < 0) {

@@ -353,7 +353,10 @@ void drawDiagram(QPainter &painter, const QRectF &area, const Sheet &sheet)
         arrow(painter, (from + to) / 2, from, u * 0.6);
         arrow(painter, (from + to) / 2, to, u * 0.6);
         const QPointF middle = (from + to) / 2;
-        if (from.x() == to.x())
+        if (from.x() == to.x() && std::abs(to.y() - from.y()) < u * 1.5)
+            drawSymbols(painter,
+                        QPointF(middle.x() + u * 0.4, std::min(from.y(), to.y()) - u * 0.3), name);
+        else if (from.x() == to.x())
             drawSymbols(painter,
                         QPointF(middle.x() + (left ? -u * 0.4 : u * 0.4), middle.y() + u * 0.4),
                         name, left ? Qt::AlignRight : Qt::AlignLeft);

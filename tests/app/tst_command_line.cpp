@@ -204,6 +204,20 @@ void TestCommandLine::sheetOfADesignFile()
     const Run fromSheet = run({"--report", out, "-o", "-"});
     QCOMPARE(fromSheet.exitCode, 0);
     QCOMPARE(fromSheet.out, report);
+    // A sheet made from the sheet carries the same design.
+    const QString again = dir.filePath("again." + QFileInfo(name).suffix());
+    QCOMPARE(run({"--sheet", out, "-o", again}).exitCode, 0);
+    const auto designOf = [](const QString &path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        const auto state = design::read(file.readAll());
+        return std::holds_alternative<design::State>(state)
+                ? design::write(std::get<design::State>(state))
+                : QByteArray();
+    };
+    QVERIFY(!designOf(design).isEmpty());
+    QCOMPARE(designOf(again), designOf(design));
     // A bad file is refused as for the report.
     QCOMPARE(run({"--sheet", dir.filePath("nothing.bolt"), "-o", out}).exitCode, 1);
 }
