@@ -4,6 +4,7 @@
 #include "picture_panel.h"
 
 #include "kit/widgets.h"
+#include "tables/reference_tables.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -11,21 +12,18 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include <map>
+
 namespace figures {
 
-QPixmap picture(Table table)
+QPixmap picture(Table table, qreal devicePixelRatio)
 {
-    switch (table) {
-    case Table::PropertyClasses:
-        return QPixmap(":/figures/property_classes.jpg");
-    case Table::ThreadTable:
-        return QPixmap(":/figures/thread_table.jpg");
-    case Table::SafetyFactors:
-        return QPixmap(":/figures/safety_factors.jpg");
-    case Table::FatigueFactors:
-        break;
-    }
-    return QPixmap(":/figures/fatigue_factors.jpg");
+    static std::map<std::pair<Table, qreal>, QPixmap> drawn;
+    const auto key = std::pair(table, devicePixelRatio);
+    auto it = drawn.find(key);
+    if (it == drawn.end())
+        it = drawn.emplace(key, drawTable(table, devicePixelRatio)).first;
+    return it->second;
 }
 
 QFrame *viewingFrame(QWidget *parent, const char *name, const QRect &rect)
@@ -42,8 +40,11 @@ QLabel *pictureBox(QWidget *frame, const char *name, const QRect &rect, Table ta
     auto *box = new QLabel(frame);
     box->setObjectName(QLatin1String(name));
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    box->setPixmap(picture(table));
     box->setGeometry(rect);
+    box->setPixmap(picture(table, box->devicePixelRatioF()));
+    const tables::Reference shown = reference(table);
+    box->setAccessibleName(shown.name());
+    box->setAccessibleDescription(tables::tableText(shown));
     return box;
 }
 

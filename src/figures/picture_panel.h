@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "figures/table_pictures.h"
+
 #include <QRect>
 #include <Qt>
 
@@ -19,13 +21,14 @@ class QWidget;
 // them: a borderless viewing frame clips the picture, and scroll bars move it.
 namespace figures {
 
-enum class Table { PropertyClasses, ThreadTable, SafetyFactors, FatigueFactors };
-
-QPixmap picture(Table table);
+// The table's picture at the device pixel ratio of the screens, drawn once for each ratio.
+QPixmap picture(Table table, qreal devicePixelRatio = 1.0);
 
 // A viewing frame without caption or border that clips what it holds.
 QFrame *viewingFrame(QWidget *parent, const char *name, const QRect &rect);
-// The picture, drawn from its box's top-left corner at one image pixel per screen pixel.
+// The picture, drawn from its box's top-left corner at one picture pixel per logical screen
+// pixel and at the box's device pixel ratio; named for assistive technology by its table, with
+// the table's rows as its description.
 QLabel *pictureBox(QWidget *frame, const char *name, const QRect &rect, Table table);
 
 struct Steps

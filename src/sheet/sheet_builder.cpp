@@ -4,6 +4,7 @@
 #include "sheet_builder.h"
 
 #include "design/design_solver.h"
+#include "design/table_readings.h"
 #include "input/distance_series.h"
 #include "input/numeric_text.h"
 #include "tables/choices.h"
@@ -189,6 +190,28 @@ public:
         }
         }
         row.status = l.status;
+        append(l);
+        summary.append(row);
+    }
+
+    // A value read off a table, compared with the table: in the checks and the conclusion, a
+    // value the table does not give is 与表不符.
+    void reading(const design::Reading &r)
+    {
+        const QString unit = r.unit.isEmpty() ? QString() : " " + r.unit;
+        Line l = line(
+                Kind::Check, QStringLiteral("%1%2与%3相符").arg(r.name, r.symbol, r.table), {},
+                r.symbol + " = " + r.read + unit,
+                r.expected.isEmpty()
+                        ? QStringLiteral("%1中没有%2").arg(r.table, r.entry)
+                        : QStringLiteral("%1（%2）：%3%4").arg(r.table, r.entry, r.expected, unit));
+        l.status = r.agrees ? Line::Status::Passed : Line::Status::Failed;
+        l.verdict = r.agrees ? QStringLiteral("与表相符")
+                             : QStringLiteral("与表不符：应按%1重新查取%2").arg(r.table, r.symbol);
+        Line row = l;
+        row.kind = Kind::Summary;
+        row.result = QStringLiteral("—");
+        row.verdict = r.agrees ? QStringLiteral("与表相符") : QStringLiteral("与表不符");
         append(l);
         summary.append(row);
     }
@@ -621,6 +644,10 @@ Sheet build(const design::Record &record)
     Sheet sheet;
     Builder b;
     const design::Solution solution = design::solve(record);
+    // The values read off the tables are checked first.
+    b.into(Part::Checks);
+    for (const design::Reading &r : design::readings(record))
+        b.reading(r);
     // The group analysis belongs to the tight bolt: the other bolt types take their loads
     // from their own screens.
     const bool tight = !record.reamed && !record.loose;

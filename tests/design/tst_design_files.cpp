@@ -326,7 +326,9 @@ void TestDesignFiles::hostileTextsShownAsTheyAre_data()
     for (int i = 0; i < 20; ++i)
         nested = "<table><tr><td>" + nested + "</td></tr></table>";
     QTest::newRow("tables nested 20 deep") << nested;
-    QTest::newRow("a resource") << "<img src=\":/figures/thread_table.jpg\">";
+    QTest::newRow("a resource")
+            << "<img "
+               "src=\":/qt-project.org/styles/commonstyle/images/standardbutton-open-32.png\">";
 }
 
 // A label's text from a design file is shown as plain text: nothing in it is read, loaded or

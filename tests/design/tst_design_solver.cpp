@@ -211,8 +211,8 @@ design::Record tightRoad()
     t.length = "400";
     t.width = "500";
     t.allowableBearing = "380";
-    t.sizeFactor = "0.71";
-    t.notchFactor = "3.9";
+    t.sizeFactor = "0.81";
+    t.notchFactor = "4.8";
     t.amplitudeSafety = "2.5";
     r.tight = t;
     computeEverything(r);
@@ -392,7 +392,8 @@ void TestDesignSolver::roads()
                      qPrintable(line.symbol + ": " + line.numbers + " = "
                                 + numeric::write(*computed) + ", not " + result));
         }
-        if (line.kind != sheet::Line::Kind::Check)
+        // The readings of the tables have verdicts of their own, tested with the tables.
+        if (line.kind != sheet::Line::Kind::Check || line.verdict.startsWith("与表"))
             continue;
         if (line.status == sheet::Line::Status::Unfinished) {
             QVERIFY2(line.verdict.startsWith("未完成："), qPrintable(line.verdict));

@@ -37,6 +37,7 @@ private slots:
     void lowerPartOfPropertyClassesStaysHidden();
     void lastColumnsBeyondTheFrame();
     void tabsKeepTheirBars();
+    void picturesSayWhatTheyShow();
 };
 
 void TestPicturePanels::pictures_data()
@@ -49,11 +50,38 @@ void TestPicturePanels::pictures_data()
     QTest::newRow("fatigue factors") << Table::FatigueFactors << QSize(520, 130);
 }
 
+// The dark rows of a picture: where its rules and lines of text run.
+static QList<int> inkedRows(const QImage &image)
+{
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        int dark = 0;
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+        if (dark > image.width() / 3)
+            rows << y;
+    }
+    return rows;
+}
+
+// Each table is drawn at its panel's size, and at twice the pixels for a screen at 2×: the same
+// drawing scaled, its rules where they were, twice as far from the top.
 void TestPicturePanels::pictures()
 {
     QFETCH(Table, table);
     QFETCH(QSize, size);
-    QCOMPARE(figures::picture(table).size(), size);
+    const QPixmap once = figures::picture(table, 1.0);
+    const QPixmap twice = figures::picture(table, 2.0);
+    QCOMPARE(once.size(), size);
+    QCOMPARE(twice.size(), size * 2);
+    QCOMPARE(twice.deviceIndependentSize(), QSizeF(size));
+    const QList<int> rules = inkedRows(once.toImage());
+    QVERIFY(rules.size() >= 3);
+    QList<int> scaled;
+    for (const int y : inkedRows(twice.toImage()))
+        if (scaled.isEmpty() || y / 2 != scaled.last())
+            scaled << y / 2;
+    QCOMPARE(scaled, rules);
 }
 
 // Each bar of each screen sets its picture's Left or Top to minus its value, in twips; the
@@ -201,6 +229,37 @@ void TestPicturePanels::tabsKeepTheirBars()
     Formsong &song = screens::formsong();
     QCOMPARE(song.SSTab1->currentIndex(), 0);
     QCOMPARE(song.SSTab1->tabText(0), "图一");
+}
+
+// A screen reader hears each picture's table by name, and can read its rows.
+void TestPicturePanels::picturesSayWhatTheyShow()
+{
+    const struct
+    {
+        QWidget *screen;
+        const char *picture;
+        const char *name;
+        const char *row;
+    } pictures[] = {
+            {&screens::formjin2(), "Pic1", "表一 螺栓、螺钉和螺柱的性能等级",
+             "8.8级：σb 800 MPa，σs 640 MPa"},
+            {&screens::formjin2(), "Pic2", "表二 紧螺栓联接的安全系数S",
+             "不控制预紧力，静载荷，8.8级及以上：M6～M16 5.7～5，M16～M30 5～3.4"},
+            {&screens::formjin2(), "Pic3", "表三 螺纹的疲劳缺口系数Kσ和螺栓的尺寸系数εσ",
+             "尺寸系数εσ：d ≤12 mm：1，d 16 mm：0.87"},
+            {&screens::formjin2(), "Pic4", "表四 普通螺纹的基本尺寸",
+             "M16：粗牙螺距 2，细牙螺距 1.5, 1，中径 14.701，小径 13.835"},
+            {&screens::formsong(), "Pi", "表四 普通螺纹的基本尺寸", "M20：粗牙螺距 2.5"},
+            {&screens::formjian(), "Picj", "表一 螺栓、螺钉和螺柱的性能等级",
+             "4.6级：σb 400 MPa，σs 240 MPa"},
+    };
+    for (const auto &p : pictures) {
+        auto *box = p.screen->findChild<QLabel *>(p.picture);
+        QVERIFY(box);
+        QCOMPARE(box->accessibleName(), QString::fromUtf8(p.name));
+        QVERIFY2(box->accessibleDescription().contains(QString::fromUtf8(p.row)),
+                 qPrintable(box->accessibleDescription()));
+    }
 }
 
 QTEST_MAIN(TestPicturePanels)
