@@ -4,6 +4,7 @@
 #include "command_line.h"
 
 #include "common/files.h"
+#include "design/answer_key.h"
 #include "design/design_commands.h"
 #include "design/design_record.h"
 #include "design/design_report.h"
@@ -57,8 +58,14 @@ Request parse(const QStringList &arguments)
             QStringLiteral(
                     "不打开窗口，把设计文件的计算书写成 PDF 或 HTML（由输出文件名的后缀决定）。"),
             QStringLiteral("设计文件"));
+    const QCommandLineOption answer(
+            QStringLiteral("answer"),
+            QStringLiteral("不打开窗口，只按设计文件中的任务数据求解，把参考答案写成计算书 PDF 或 "
+                           "HTML（由输出文件名的后缀决定）。"),
+            QStringLiteral("设计文件"));
     parser.addOption(report);
     parser.addOption(sheet);
+    parser.addOption(answer);
     parser.addOption(output);
     parser.addPositionalArgument(QStringLiteral("设计文件"),
                                  QStringLiteral("启动时打开的设计文件 (*.bolt)。"),
@@ -87,25 +94,32 @@ Request parse(const QStringList &arguments)
         return request;
     }
     const QStringList files = parser.positionalArguments();
-    if (parser.isSet(report) || parser.isSet(sheet)) {
-        if (!parser.isSet(output) || !files.isEmpty()
-            || (parser.isSet(report) && parser.isSet(sheet))) {
+    const int modes
+            = int(parser.isSet(report)) + int(parser.isSet(sheet)) + int(parser.isSet(answer));
+    if (modes > 0) {
+        if (!parser.isSet(output) || !files.isEmpty() || modes > 1) {
             say(stderr,
-                QStringLiteral("boltdesign: --report 或 --sheet 需要一个设计文件和 -o 输出文件，"
-                               "不接受其他文件名。\n"));
+                QStringLiteral("boltdesign: --report、--sheet 或 --answer 需要一个设计文件和 -o "
+                               "输出文件，不接受其他文件名。\n"));
             return request;
         }
-        request.mode = parser.isSet(report) ? Mode::Report : Mode::Sheet;
-        request.design = parser.value(parser.isSet(report) ? report : sheet);
+        const QCommandLineOption &chosen = parser.isSet(report) ? report
+                : parser.isSet(sheet)                           ? sheet
+                                                                : answer;
+        request.mode = parser.isSet(report) ? Mode::Report
+                : parser.isSet(sheet)       ? Mode::Sheet
+                                            : Mode::Answer;
+        request.design = parser.value(chosen);
         request.output = parser.value(output);
         // The sheet's form follows the name, so that a file never holds another form than
         // its name says.
         const QString suffix = QFileInfo(request.output).suffix().toLower();
-        if (request.mode == Mode::Sheet && suffix != QLatin1String("pdf")
+        if (request.mode != Mode::Report && suffix != QLatin1String("pdf")
             && suffix != QLatin1String("html")) {
             say(stderr,
-                QStringLiteral("boltdesign: --sheet 的输出文件名必须以 .pdf 或 .html 结尾，"
-                               "由它决定计算书的格式。\n"));
+                QStringLiteral("boltdesign: --%1 的输出文件名必须以 .pdf 或 .html 结尾，"
+                               "由它决定计算书的格式。\n")
+                        .arg(chosen.names().constFirst()));
             request.mode = Mode::Done;
             request.exitCode = 2;
             return request;
@@ -126,7 +140,8 @@ Request parse(const QStringList &arguments)
     if (parser.isSet(output) || files.size() > 1) {
         say(stderr,
             QStringLiteral(
-                    "boltdesign: 只能打开一个设计文件；-o 只与 --report 或 --sheet 一起使用。\n"));
+                    "boltdesign: 只能打开一个设计文件；-o 只与 --report、--sheet 或 --answer "
+                    "一起使用。\n"));
         return request;
     }
     request.mode = Mode::Program;
@@ -144,6 +159,18 @@ int write(const Request &request)
     if (const std::optional<QString> why = design::restore(design, false))
         return refuse(QStringLiteral("不能打开设计文件 %1：%2").arg(request.design, *why));
 
+    if (request.mode == Mode::Answer) {
+        // The key carries the task it solves, so that the teacher reopens the task from it.
+        const design::AnswerKey key = design::solveTask(design::record(design));
+        sheet::Sheet sheet = sheet::buildKey(key);
+        sheet.design = design::write(design);
+        if (const std::optional<QString> failure = design::writeSheet(request.output, sheet))
+            return refuse(files::cannotSaveMessage(request.output, *failure));
+        if (!key.problems.isEmpty())
+            return refuse(QStringLiteral("参考答案未能完成：")
+                          + key.problems.join(QStringLiteral("；")));
+        return 0;
+    }
     if (request.mode == Mode::Sheet) {
         sheet::Sheet sheet = sheet::build(design::record(design));
         sheet.design = design::write(design);

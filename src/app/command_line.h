@@ -9,11 +9,12 @@
 //   boltdesign [FILE.bolt]                 the program, with that design open
 //   boltdesign --report FILE.bolt -o OUT   the design screen's parameter report, no window
 //   boltdesign --sheet FILE.bolt -o OUT    the calculation sheet, PDF or HTML by OUT's name
+//   boltdesign --answer FILE.bolt -o OUT   the answer key of the file's task, PDF or HTML
 //   boltdesign --help | --version
 // The modes without a window need no display and are no second running copy.
 namespace commandline {
 
-enum class Mode { Program, Report, Sheet, Done };
+enum class Mode { Program, Report, Sheet, Answer, Done };
 
 struct Request
 {

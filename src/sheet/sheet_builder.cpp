@@ -696,4 +696,30 @@ Sheet build(const design::Record &record)
     return sheet;
 }
 
+Sheet buildKey(const design::AnswerKey &key)
+{
+    Sheet sheet = build(key.record);
+    Document &d = sheet.document;
+    d.runningHead.replace(d.title, d.title + QStringLiteral("（参考答案）"));
+    d.title += QStringLiteral("（参考答案）");
+    // The choices at the end of the known data, before part 二.
+    QList<Line> notes;
+    for (const QString &choice : key.choices)
+        notes << line(Kind::Text, QStringLiteral("本答案的取值：") + choice);
+    qsizetype second = 0;
+    for (qsizetype i = 0, sections = 0; i < d.lines.size(); ++i) {
+        if (d.lines[i].kind == Kind::Section && ++sections == 2) {
+            second = i;
+            break;
+        }
+    }
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        d.lines.insert(second + i, notes[i]);
+    if (!key.problems.isEmpty())
+        d.lines << line(Kind::Text,
+                        QStringLiteral("参考答案未能完成：")
+                                + key.problems.join(QStringLiteral("；")) + "。");
+    return sheet;
+}
+
 } // namespace sheet

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "design/answer_key.h"
 #include "design/design_record.h"
 #include "sheet/joint_diagram.h"
 #include "sheet/sheet_model.h"
@@ -29,5 +30,9 @@ struct Sheet
 };
 
 Sheet build(const design::Record &record);
+
+// The worked solution of a task as a sheet marked 参考答案: the choices the key made, with the
+// ranges a student may choose within, stand with the known data; what stopped it, at the end.
+Sheet buildKey(const design::AnswerKey &key);
 
 } // namespace sheet

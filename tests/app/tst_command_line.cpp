@@ -41,6 +41,7 @@ private slots:
     void sheetOfADesignFile_data();
     void sheetOfADesignFile();
     void sheetSaysWhatIsNotTrue();
+    void answerKeyOfADesign();
     void reportFromTheStartScreen();
     void markupInADesignIsText();
     void outputsCheckedFirst();
@@ -253,6 +254,36 @@ void TestCommandLine::sheetSaysWhatIsNotTrue()
     QVERIFY(err.contains("boltdesign: 未完成：所选螺栓的尺寸（缺少 d1(所选)）\n"));
     QVERIFY2(err.contains("boltdesign: 未完成：结合面受压边不被压坏（缺少 A、W、[σp]）\n"),
              qPrintable(err));
+}
+
+// The teacher's key of a student's design: its task solved, whatever the student chose; a task
+// no standard size can carry is written as far as it goes and said so.
+void TestCommandLine::answerKeyOfADesign()
+{
+    roads::groupAnalysis({"100", "100", "100", "100"}, "25000");
+    Formjin2 &jin2 = screens::formjin2();
+    ui::type(jin2.Textdj, "8.8");
+    ui::type(jin2.Textqf, "600"); // a wrong reading: the key reads the table itself
+    const QString design = saveDesign("task.bolt");
+    const QString out = dir.filePath("key.html");
+    const Run result = run({"--answer", design, "-o", out});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.isEmpty(), result.err.constData());
+    QFile key(out);
+    QVERIFY(key.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(key.readAll());
+    QVERIFY(html.contains("螺栓联接设计计算书（参考答案）"));
+    QVERIFY(html.contains("σ<sub>s</sub> = 640 MPa"));
+    QVERIFY(html.contains("本答案的取值：取用的预紧力 F′取"));
+    QVERIFY(html.contains("全部校核满足，设计合格。"));
+    QCOMPARE(run({"--answer", design, "-o", dir.filePath("key.txt")}).exitCode, 2);
+
+    ui::click(jin2.Command1);
+    ui::type(screens::formjin1().Textfv, "90000000");
+    const Run heavy = run({"--answer", saveDesign("heavy.bolt"), "-o", dir.filePath("heavy.pdf")});
+    QCOMPARE(heavy.exitCode, 1);
+    QVERIFY2(QString::fromUtf8(heavy.err).contains("参考答案未能完成："), heavy.err.constData());
+    QVERIFY(QFile::exists(dir.filePath("heavy.pdf")));
 }
 
 // Saved on the start screen with the tight-bolt screen loaded: the report is that screen's.

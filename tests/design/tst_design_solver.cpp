@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The boltdesign developers
 // SPDX-License-Identifier: MIT
 
+#include "design/answer_key.h"
 #include "design/design_record.h"
 #include "design/design_solver.h"
 #include "input/numeric_text.h"
@@ -262,6 +263,8 @@ private slots:
     void unfinishedChecks();
     void courseForm_data();
     void courseForm();
+    void answerKeyOfTheTypicalRoad();
+    void answerKeyGuessesAgain();
 };
 
 void TestDesignSolver::roads_data()
@@ -529,6 +532,86 @@ void TestDesignSolver::courseForm()
     QCOMPARE(found, sections);
     QCOMPARE(rows, checks);
     QCOMPARE(s.document.lines.last().name, conclusion);
+}
+
+// The key of a design is a sheet whose every check holds.
+static void expectAllChecksHold(const design::AnswerKey &key)
+{
+    QVERIFY2(key.problems.isEmpty(), qPrintable(key.problems.join("; ")));
+    const sheet::Sheet s = sheet::buildKey(key);
+    QVERIFY(s.document.title.endsWith("（参考答案）"));
+    int checks = 0;
+    for (const sheet::Line &line : s.document.lines) {
+        if (line.kind != sheet::Line::Kind::Check)
+            continue;
+        ++checks;
+        QVERIFY2(line.status == sheet::Line::Status::Passed,
+                 qPrintable(line.name + ": " + line.numbers + " " + line.verdict));
+    }
+    QVERIFY(checks > 0);
+    QVERIFY(s.document.lines.last().name.endsWith("全部校核满足，设计合格。"));
+}
+
+// The key of the typical road, from its task alone: the group analysis step by step as the
+// road's screens give it, the preload taken at the next 100 N, S = 4 for the estimate 20 and
+// 8.8, [σ] = 160 and M20, every check holding.
+void TestDesignSolver::answerKeyOfTheTypicalRoad()
+{
+    design::Record road = tightRoad();
+    computeEverything(road);
+    const design::AnswerKey key = design::solveTask(road);
+    const design::GroupRecord &g = key.record.group, &r = road.group;
+    for (const auto &[mine, theirs] :
+         {std::pair {g.torque, r.torque}, std::pair {g.exactResidual, r.exactResidual},
+          std::pair {g.preload, r.preload}, std::pair {g.mv, r.mv}, std::pair {g.mh, r.mh},
+          std::pair {g.moment, r.moment}, std::pair {g.workingLoad, r.workingLoad}})
+        QCOMPARE(mine, theirs);
+    QCOMPARE(g.preload, "23133.30859375");
+    QCOMPARE(g.preloadTaken, "23200");
+    QCOMPARE(g.totalTension, "24288.2352941176");
+    const design::TightRecord &t = *key.record.tight;
+    QCOMPARE(t.yieldPoint, "640");
+    QCOMPARE(t.tensileStrength, "800");
+    QCOMPARE(t.nominalEstimate, "20");
+    QCOMPARE(t.safety, "4");
+    QCOMPARE(t.allowable, road.tight->allowable);
+    QCOMPARE(t.size, "M20");
+    QCOMPARE(t.minorDiameter, "17.294");
+    QCOMPARE(t.sizeFactor, "0.81");
+    QCOMPARE(t.notchFactor, "4.8");
+    // The face of the task stays; the choices are said with their ranges.
+    QCOMPARE(t.length, road.tight->length);
+    QVERIFY(key.choices.join("\n").contains("F′取 = 23200 N（不小于 F′ = 23133.3 N"));
+    QVERIFY(key.choices.join("\n").contains("S = 4（表中为 5～3.4）"));
+    expectAllChecksHold(key);
+}
+
+// A first estimate in another column of S than the size it leads to: the key guesses again
+// and stops where they agree; a face the task leaves open is chosen to hold; a load no
+// standard size carries is said so.
+void TestDesignSolver::answerKeyGuessesAgain()
+{
+    design::Record task = tightRoad();
+    task.tight->nominalEstimate.clear();
+    task.tight->face = design::TightRecord::Face::None;
+    const design::AnswerKey key = design::solveTask(task);
+    QCOMPARE(key.record.tight->nominalEstimate, "20");
+    QCOMPARE(key.record.tight->size, "M20");
+    QCOMPARE(key.record.tight->face, design::TightRecord::Face::Rectangle);
+    expectAllChecksHold(key);
+
+    design::Record heavy = tightRoad();
+    heavy.group.lateralForce = "6000000";
+    const design::AnswerKey none = design::solveTask(heavy);
+    QVERIFY2(none.problems.join("").contains("表四中没有能承受此载荷的标准尺寸"),
+             qPrintable(none.problems.join("; ")));
+    QVERIFY(sheet::buildKey(none).document.lines.last().name.startsWith("参考答案未能完成："));
+
+    design::Record reamed = reamedRoad();
+    computeEverything(reamed);
+    const design::AnswerKey reamedKey = design::solveTask(reamed);
+    QCOMPARE(reamedKey.record.reamed->size, " M6");
+    expectAllChecksHold(reamedKey);
 }
 
 QTEST_APPLESS_MAIN(TestDesignSolver)
