@@ -10,7 +10,7 @@ src=${1:-src}
 floor() { # the floor of a file under src/: 0 core, 1 kit, 2 screens, 3 shell
     case $1 in
     kit/* | input/fields.* | input/num_filter.* | input/series_entry.* | figures/* | \
-        sheet/sheet_output.*) echo 1 ;;
+        sheet/sheet_output.* | design/variant_files.*) echo 1 ;;
     group/formjin1.* | tight/formjin2.* | shear/formjian.* | loose/formsong.*) echo 2 ;;
     app/* | design/snapshot.* | design/design_commands.* | report/report_writer.*) echo 3 ;;
     *) echo 0 ;;

@@ -9,11 +9,16 @@
 #include "design/design_record.h"
 #include "design/design_report.h"
 #include "design/snapshot.h"
+#include "design/variant_files.h"
+#include "design/variants.h"
 #include "report/report_lines.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdio>
 
@@ -63,9 +68,30 @@ Request parse(const QStringList &arguments)
             QStringLiteral("不打开窗口，只按设计文件中的任务数据求解，把参考答案写成计算书 PDF 或 "
                            "HTML（由输出文件名的后缀决定）。"),
             QStringLiteral("设计文件"));
+    const QCommandLineOption variants(
+            QStringLiteral("variants"),
+            QStringLiteral(
+                    "不打开窗口，由 --from 的题目生成若干道分组题目，每题有任务书和参考答案，"
+                    "并写出答案汇总表；-o 为输出文件夹。"),
+            QStringLiteral("题目数"));
+    const QCommandLineOption from(QStringLiteral("from"),
+                                  QStringLiteral("分组题目的模板（设计文件）。"),
+                                  QStringLiteral("设计文件"));
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  QStringLiteral("随机数种子：同一种子生成同样的题目（默认 1）。"),
+                                  QStringLiteral("种子"), QStringLiteral("1"));
+    const QCommandLineOption ranges(
+            QStringLiteral("ranges"),
+            QStringLiteral("各量的取值范围（JSON，如 {\"Fv\": [5000, 7000]}），未给出的量在"
+                           "模板值的 ±20% 内变化。"),
+            QStringLiteral("文件"));
     parser.addOption(report);
     parser.addOption(sheet);
     parser.addOption(answer);
+    parser.addOption(variants);
+    parser.addOption(from);
+    parser.addOption(seed);
+    parser.addOption(ranges);
     parser.addOption(output);
     parser.addPositionalArgument(QStringLiteral("设计文件"),
                                  QStringLiteral("启动时打开的设计文件 (*.bolt)。"),
@@ -94,6 +120,25 @@ Request parse(const QStringList &arguments)
         return request;
     }
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(variants)) {
+        bool countOk = false, seedOk = false;
+        request.count = parser.value(variants).toInt(&countOk);
+        request.seed = parser.value(seed).toUInt(&seedOk);
+        if (!countOk || request.count < 1 || request.count > 999 || !seedOk || !parser.isSet(from)
+            || !parser.isSet(output) || !files.isEmpty() || parser.isSet(report)
+            || parser.isSet(sheet) || parser.isSet(answer)) {
+            say(stderr,
+                QStringLiteral("boltdesign: --variants 需要 1～999 的题目数、--from 模板设计文件和 "
+                               "-o 输出文件夹；--seed 为非负整数。\n"));
+            return request;
+        }
+        request.mode = Mode::Variants;
+        request.design = parser.value(from);
+        request.output = parser.value(output);
+        request.ranges = parser.value(ranges);
+        request.exitCode = 0;
+        return request;
+    }
     const int modes
             = int(parser.isSet(report)) + int(parser.isSet(sheet)) + int(parser.isSet(answer));
     if (modes > 0) {
@@ -159,6 +204,25 @@ int write(const Request &request)
     if (const std::optional<QString> why = design::restore(design, false))
         return refuse(QStringLiteral("不能打开设计文件 %1：%2").arg(request.design, *why));
 
+    if (request.mode == Mode::Variants) {
+        QJsonObject limits;
+        if (!request.ranges.isEmpty()) {
+            QFile file(request.ranges);
+            const QJsonDocument json = file.size() < 65536 && file.open(QIODevice::ReadOnly)
+                    ? QJsonDocument::fromJson(file.readAll())
+                    : QJsonDocument();
+            if (!json.isObject())
+                return refuse(QStringLiteral("范围文件 %1 不是 JSON 对象").arg(request.ranges));
+            limits = json.object();
+        }
+        const auto found = design::variants(design, request.count, request.seed, limits);
+        if (const QString *why = std::get_if<QString>(&found))
+            return refuse(*why);
+        if (const std::optional<QString> failure
+            = design::writeVariants(std::get<QList<design::State>>(found), request.output))
+            return refuse(*failure);
+        return 0;
+    }
     if (request.mode == Mode::Answer) {
         // The key carries the task it solves, so that the teacher reopens the task from it.
         const design::AnswerKey key = design::solveTask(design::record(design));

@@ -10,11 +10,14 @@
 //   boltdesign --report FILE.bolt -o OUT   the design screen's parameter report, no window
 //   boltdesign --sheet FILE.bolt -o OUT    the calculation sheet, PDF or HTML by OUT's name
 //   boltdesign --answer FILE.bolt -o OUT   the answer key of the file's task, PDF or HTML
+//   boltdesign --variants N --from TASK.bolt [--seed S] [--ranges R.json] -o FOLDER
+//                                          N class variants of a task, each with its task
+//                                          sheet and key, and a table of the keys
 //   boltdesign --help | --version
 // The modes without a window need no display and are no second running copy.
 namespace commandline {
 
-enum class Mode { Program, Report, Sheet, Answer, Done };
+enum class Mode { Program, Report, Sheet, Answer, Variants, Done };
 
 struct Request
 {
@@ -22,6 +25,9 @@ struct Request
     int exitCode = 0; // for Done: help or version printed (0), a usage error (2)
     QString design; // the design file, if any
     QString output;
+    int count = 0; // of class variants
+    quint32 seed = 0;
+    QString ranges; // a JSON file of ranges per symbol, if any
 };
 
 // Parses the arguments (the program's name first). Help, version and usage errors are printed

@@ -3,6 +3,7 @@
 
 #include "sheet_builder.h"
 
+#include "common/calendar.h"
 #include "design/design_solver.h"
 #include "design/table_readings.h"
 #include "input/distance_series.h"
@@ -678,7 +679,7 @@ Sheet build(const design::Record &record)
     lines << line(Kind::Text, conclusion(record, solution, b.summary));
     sheet.document.title = QStringLiteral("螺栓联接设计计算书");
     sheet.document.date = record.titleBlock.date.isEmpty()
-            ? QDate::currentDate().toString(QStringLiteral("yyyy年M月d日"))
+            ? calendar::today().toString(QStringLiteral("yyyy年M月d日"))
             : record.titleBlock.date;
     const QStringList labels = design::TitleBlock::labels();
     const QStringList values = record.titleBlock.values();
@@ -719,6 +720,65 @@ Sheet buildKey(const design::AnswerKey &key)
         d.lines << line(Kind::Text,
                         QStringLiteral("参考答案未能完成：")
                                 + key.problems.join(QStringLiteral("；")) + "。");
+    return sheet;
+}
+
+Sheet buildTask(const design::Record &task, const QString &number)
+{
+    design::Record blank = design::taskOf(task);
+    blank.titleBlock = design::TitleBlock();
+    Sheet sheet = build(blank);
+    sheet.diagram.reset();
+    sheet.unfinished.clear();
+    Document &d = sheet.document;
+    d.title = QStringLiteral("螺栓联接设计任务书（题号 %1）").arg(number);
+    d.runningHead = QStringLiteral("%1　姓名：__________").arg(d.title);
+    d.stale.clear();
+    qsizetype second = d.lines.size();
+    for (qsizetype i = 0, sections = 0; i < d.lines.size(); ++i) {
+        if (d.lines[i].kind == Kind::Section && ++sections == 2) {
+            second = i;
+            break;
+        }
+    }
+    d.lines.resize(second);
+    d.lines << line(Kind::Section, QStringLiteral("二、设计要求"));
+    const auto bolt = [](const QString &propertyClass, const QString &grade) {
+        return QStringLiteral("螺栓的性能等级为 %1 级，产品等级 %2")
+                .arg(propertyClass.isEmpty() ? QStringLiteral("（自定）") : propertyClass,
+                     grade.isEmpty() ? QStringLiteral("（自定）") : grade);
+    };
+    if (blank.tight) {
+        const design::TightRecord &t = *blank.tight;
+        d.lines << line(
+                Kind::Text,
+                QStringLiteral("1. 分析螺栓组的受力，求残余预紧力F″、预紧力F′、最大受载螺栓的"
+                               "工作载荷F和螺栓的总拉力Fo。"));
+        d.lines << line(Kind::Text,
+                        QStringLiteral("2. %1，确定螺栓的公称直径和型号。")
+                                .arg(bolt(t.propertyClass, t.grade)));
+        QString face = QStringLiteral("结合面的尺寸自定");
+        if (t.face == design::TightRecord::Face::Rectangle)
+            face = QStringLiteral("结合面为 %1 mm × %2 mm 的矩形").arg(t.length, t.width);
+        else if (t.face == design::TightRecord::Face::Circle)
+            face = QStringLiteral("结合面为直径 %1 mm 的圆形").arg(t.diameter);
+        d.lines << line(Kind::Text,
+                        QStringLiteral("3. %1，校核结合面受压边不被压坏、受拉边不开缝%2。")
+                                .arg(face,
+                                     blank.group.variableLoad
+                                             ? QStringLiteral("，并校核螺栓的疲劳强度")
+                                             : QString()));
+    } else if (blank.reamed) {
+        d.lines << line(Kind::Text,
+                        QStringLiteral("用铰制孔螺栓联接，%1，确定螺栓的尺寸，并校核其抗剪和抗挤压"
+                                       "能力。")
+                                .arg(bolt(blank.reamed->propertyClass, blank.reamed->grade)));
+    } else if (blank.loose) {
+        d.lines << line(Kind::Text,
+                        QStringLiteral("松螺栓联接，%1，确定螺栓的尺寸。")
+                                .arg(bolt(blank.loose->propertyClass, blank.loose->grade)));
+    }
+    d.lines << line(Kind::Text, QStringLiteral("写出设计计算说明书，并保存主要参数。"));
     return sheet;
 }
 

@@ -35,4 +35,8 @@ Sheet build(const design::Record &record);
 // ranges a student may choose within, stand with the known data; what stopped it, at the end.
 Sheet buildKey(const design::AnswerKey &key);
 
+// The task sheet (设计任务书) of a class variant: a blank title block, the known data of the
+// task, and what is to be designed.
+Sheet buildTask(const design::Record &task, const QString &number);
+
 } // namespace sheet

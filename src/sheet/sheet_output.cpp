@@ -3,6 +3,7 @@
 
 #include "sheet_output.h"
 
+#include "common/calendar.h"
 #include "kit/widgets.h"
 #include "sheet/symbols.h"
 
@@ -261,6 +262,15 @@ QByteArray pdf(const Sheet &sheet)
             l->draw(painter, body.top() + top);
     }
     painter.end();
+    // The creation date QPdfWriter stamps, fixed where the clock is: same sheet, same bytes.
+    if (const std::optional<QDateTime> time = calendar::fixed()) {
+        static const QRegularExpression stamp(QStringLiteral(R"(/CreationDate \(D:\d{14}Z\))"));
+        const QString fixedStamp = QStringLiteral("/CreationDate (D:%1Z)")
+                                           .arg(time->toString(QStringLiteral("yyyyMMddHHmmss")));
+        const QRegularExpressionMatch match = stamp.match(QString::fromLatin1(bytes.left(4096)));
+        if (match.hasMatch() && match.capturedLength() == fixedStamp.size())
+            bytes.replace(match.capturedStart(), match.capturedLength(), fixedStamp.toLatin1());
+    }
     return bytes;
 }
 

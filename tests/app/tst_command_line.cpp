@@ -2,17 +2,20 @@
 // SPDX-License-Identifier: MIT
 
 #include "app/screens.h"
+#include "design/answer_key.h"
 #include "design/design_file.h"
 #include "design/design_report.h"
 #include "design/snapshot.h"
 #include "group/formjin1.h"
 #include "loose/formsong.h"
 #include "report/report_lines.h"
+#include "sheet/sheet_builder.h"
 #include "support/roads.h"
 #include "support/screen_fixture.h"
 #include "tight/formjin2.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,6 +46,7 @@ private slots:
     void sheetOfADesignFile();
     void sheetSaysWhatIsNotTrue();
     void answerKeyOfADesign();
+    void classVariants();
     void reportFromTheStartScreen();
     void markupInADesignIsText();
     void outputsCheckedFirst();
@@ -54,8 +59,8 @@ private:
         int exitCode;
         QByteArray out, err;
     };
-    Run run(const QStringList &arguments, const QString &runtime = {},
-            const QString &platform = {});
+    Run run(const QStringList &arguments, const QString &runtime = {}, const QString &platform = {},
+            int timeout = 30000);
     QString saveDesign(const QString &name);
     QString saveLooseDesign(QByteArray *report);
     QTemporaryDir dir;
@@ -63,7 +68,7 @@ private:
 
 // The program with no display at all: no platform chosen, no X or Wayland server named.
 TestCommandLine::Run TestCommandLine::run(const QStringList &arguments, const QString &runtime,
-                                          const QString &platform)
+                                          const QString &platform, int timeout)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
@@ -75,7 +80,7 @@ TestCommandLine::Run TestCommandLine::run(const QStringList &arguments, const QS
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(BOLTDESIGN_BINARY, arguments);
-    if (!process.waitForFinished(30000))
+    if (!process.waitForFinished(timeout))
         return {-1, {}, "timed out"};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
             process.readAllStandardOutput(), process.readAllStandardError()};
@@ -284,6 +289,62 @@ void TestCommandLine::answerKeyOfADesign()
     QCOMPARE(heavy.exitCode, 1);
     QVERIFY2(QString::fromUtf8(heavy.err).contains("参考答案未能完成："), heavy.err.constData());
     QVERIFY(QFile::exists(dir.filePath("heavy.pdf")));
+}
+
+// Thirty variants of a task: the same seed gives the same folder byte for byte, every variant
+// is its own and its key passes every check, and the table of keys opens in a spreadsheet.
+void TestCommandLine::classVariants()
+{
+    roads::groupAnalysis({"100", "100", "100", "100"}, "25000");
+    ui::type(screens::formjin2().Textdj, "8.8");
+    const QString task = saveDesign("template.bolt");
+    qputenv("SOURCE_DATE_EPOCH", "1765584000");
+    QElapsedTimer clock;
+    clock.start();
+    const QStringList folders = {dir.filePath("a"), dir.filePath("b")};
+    for (const QString &folder : folders) {
+        const Run result = run({"--variants", "30", "--from", task, "--seed", "7", "-o", folder},
+                               {}, {}, 600000);
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.err.isEmpty(), result.err.constData());
+    }
+    qInfo("two runs of --variants 30: %lld ms", qlonglong(clock.elapsed()));
+    qunsetenv("SOURCE_DATE_EPOCH");
+    const QStringList names = QDir(folders[0]).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(names.size(), 30 * 3 + 1);
+    QCOMPARE(QDir(folders[1]).entryList(QDir::Files, QDir::Name), names);
+    const auto bytes = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QSet<QByteArray> tasks;
+    for (const QString &name : names) {
+        const QByteArray mine = bytes(QDir(folders[0]).filePath(name));
+        QVERIFY(!mine.isEmpty());
+        QVERIFY2(mine == bytes(QDir(folders[1]).filePath(name)), qPrintable(name));
+        if (!name.endsWith(".bolt"))
+            continue;
+        tasks.insert(mine);
+        const auto state = design::read(mine);
+        QVERIFY(std::holds_alternative<design::State>(state));
+        const design::AnswerKey key
+                = design::solveTask(design::record(std::get<design::State>(state)));
+        QVERIFY2(key.problems.isEmpty(), qPrintable(name));
+        const sheet::Sheet s = sheet::buildKey(key);
+        QVERIFY2(s.document.lines.last().name.endsWith("全部校核满足，设计合格。"),
+                 qPrintable(name));
+    }
+    QCOMPARE(tasks.size(), 30);
+    QVERIFY(names.contains("01-任务书.pdf") && names.contains("30-参考答案.pdf"));
+    const QByteArray csv = bytes(QDir(folders[0]).filePath("答案汇总.csv"));
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF题号,"));
+    const QStringList rows = QString::fromUtf8(csv.mid(3)).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 31);
+    for (const char *column : {"F″/N", "F′/N", "F/N", "Fo/N", "[σ]/MPa", "d1/mm", "螺栓型号"})
+        QVERIFY2(rows[0].split(',').contains(QString::fromUtf8(column)), qPrintable(rows[0]));
+    QVERIFY(rows[1].startsWith("01,"));
+    // A template no variant of which the key can solve is refused, and nothing is written.
+    QCOMPARE(run({"--variants", "0", "--from", task, "-o", dir.filePath("c")}).exitCode, 2);
 }
 
 // Saved on the start screen with the tight-bolt screen loaded: the report is that screen's.

@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 The boltdesign developers
+// SPDX-License-Identifier: MIT
+
+#include "variant_files.h"
+
+#include "common/files.h"
+#include "design/answer_key.h"
+#include "design/design_record.h"
+#include "sheet/sheet_builder.h"
+#include "sheet/sheet_output.h"
+
+#include <QDir>
+
+namespace design {
+
+namespace {
+
+QString number(int index)
+{
+    return QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0'));
+}
+
+// A cell of the table, quoted where it holds a comma, a quote or a line break.
+QString cell(QString text)
+{
+    if (text.contains(u',') || text.contains(u'"') || text.contains(u'\n'))
+        text = u'"' + text.replace(QLatin1String("\""), QLatin1String("\"\"")) + u'"';
+    return text;
+}
+
+// The key's results and checks, by column: each step's result by its symbol, the size chosen,
+// and each check's relation in numbers.
+QList<std::pair<QString, QString>> keyColumns(const State &variant)
+{
+    const AnswerKey key = solveTask(record(variant));
+    QList<std::pair<QString, QString>> columns;
+    const sheet::Sheet s = sheet::buildKey(key);
+    for (const sheet::Line &line : s.document.lines) {
+        if (line.kind == sheet::Line::Kind::Quantity && !line.symbol.isEmpty())
+            columns.append({line.symbol + (line.unit.isEmpty() ? QString() : "/" + line.unit),
+                            line.result});
+        else if (line.kind == sheet::Line::Kind::Summary && !line.verdict.startsWith(u"与表"))
+            columns.append({line.name, line.numbers + " " + line.verdict});
+    }
+    const QString size = key.record.tight ? key.record.tight->size
+            : key.record.reamed           ? key.record.reamed->size.trimmed()
+            : key.record.loose            ? key.record.loose->size
+                                          : QString();
+    columns.append({QStringLiteral("螺栓型号"), size});
+    return columns;
+}
+
+} // namespace
+
+QByteArray keySummary(const QList<State> &variants)
+{
+    QStringList header = {QStringLiteral("题号")};
+    QList<QList<std::pair<QString, QString>>> rows;
+    for (const State &variant : variants) {
+        rows << keyColumns(variant);
+        for (const auto &[name, value] : rows.last()) {
+            if (!header.contains(name))
+                header << name;
+        }
+    }
+    QStringList lines;
+    QStringList cells;
+    for (const QString &name : header)
+        cells << cell(name);
+    lines << cells.join(u',');
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        cells = {number(int(i))};
+        for (qsizetype c = 1; c < header.size(); ++c) {
+            QString value;
+            for (const auto &[name, text] : rows[i]) {
+                if (name == header[c])
+                    value = text;
+            }
+            cells << cell(value);
+        }
+        lines << cells.join(u',');
+    }
+    // The byte order mark tells a spreadsheet the table is UTF-8; lines end as it expects.
+    return QByteArrayLiteral("\xEF\xBB\xBF") + lines.join(QStringLiteral("\r\n")).toUtf8()
+            + QByteArrayLiteral("\r\n");
+}
+
+std::optional<QString> writeVariants(const QList<State> &variants, const QString &folder,
+                                     const std::function<bool(int, int)> &progress)
+{
+    const QDir dir(folder);
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("不能创建文件夹 %1").arg(folder);
+    const auto put = [&](const QString &name, const QByteArray &bytes) -> std::optional<QString> {
+        const QString path = dir.filePath(name);
+        if (const std::optional<QString> failure = files::writeAtomically(path, bytes))
+            return files::cannotSaveMessage(path, *failure);
+        return std::nullopt;
+    };
+    for (qsizetype i = 0; i < variants.size(); ++i) {
+        const QString n = number(int(i));
+        const QByteArray task = write(variants[i]);
+        const Record record = design::record(variants[i]);
+        sheet::Sheet taskSheet = sheet::buildTask(record, n);
+        taskSheet.design = task;
+        sheet::Sheet keySheet = sheet::buildKey(solveTask(record));
+        keySheet.design = task;
+        for (const auto &[name, bytes] :
+             {std::pair {n + ".bolt", task},
+              std::pair {n + QStringLiteral("-任务书.pdf"),
+                         sheet::render(taskSheet, sheet::Format::Pdf)},
+              std::pair {n + QStringLiteral("-参考答案.pdf"),
+                         sheet::render(keySheet, sheet::Format::Pdf)}}) {
+            if (const std::optional<QString> failure = put(name, bytes))
+                return failure;
+        }
+        if (progress && !progress(int(i) + 1, int(variants.size())))
+            return QStringLiteral("已停止：写出了 %1 道题目").arg(i + 1);
+    }
+    return put(QStringLiteral("答案汇总.csv"), keySummary(variants));
+}
+
+} // namespace design

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The boltdesign developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "design/design_file.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <variant>
+
+// Class variants of a task: the loads and lengths of a template task varied within ±20 % (or
+// within the ranges a teacher gives per symbol), rounded to values a teacher sets (loads to
+// 100 N, lengths to 5 mm), distinct from one another and each solvable by the answer key. The
+// same seed gives the same variants.
+namespace design {
+
+// The symbols a range may be given for, and what they vary: FΣ, Fv, Fh, F (the external loads),
+// Lt, Lfv, Lfh, L, hmin (lengths), B, D (the joint face), and "布置" (the bolt layout: ri, Li,
+// Lmax, rmax scaled together).
+QStringList variedSymbols();
+
+// `count` variants of the task, or why there are none. `ranges` maps a symbol to [low, high]
+// for its values (for 布置, for its scale factor).
+std::variant<QList<State>, QString> variants(const State &task, int count, quint32 seed,
+                                             const QJsonObject &ranges = {});
+
+} // namespace design
