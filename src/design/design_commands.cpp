@@ -7,12 +7,16 @@
 #include "design/design_file.h"
 #include "design/design_record.h"
 #include "design/snapshot.h"
+#include "design/variant_files.h"
+#include "design/variants.h"
 #include "kit/dialogs.h"
 #include "sheet/sheet_output.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QWidget>
 
@@ -92,6 +96,9 @@ void addCommands(QWidget *screen)
     QAction *info
             = command(screen, QStringLiteral("设计信息…"), QKeySequence(Qt::CTRL | Qt::Key_I));
     QObject::connect(info, &QAction::triggered, screen, [screen] { editTitleBlock(screen); });
+    QAction *classVariants = command(screen, QStringLiteral("生成分组题目…"), QKeySequence());
+    QObject::connect(classVariants, &QAction::triggered, screen,
+                     [screen] { makeClassVariants(screen); });
 }
 
 void saveDesign(QWidget *screen)
@@ -168,6 +175,58 @@ TitleBlock &titleBlock()
     if (!current)
         current = newTitleBlock();
     return *current;
+}
+
+void makeClassVariants(QWidget *screen)
+{
+    const QString title = QStringLiteral("生成分组题目");
+    const std::optional<QStringList> values = dialogs().form(
+            screen, title, {QStringLiteral("题目数"), QStringLiteral("随机数种子")},
+            {QStringLiteral("30"), QStringLiteral("1")});
+    if (!values || values->size() != 2)
+        return;
+    bool countOk = false, seedOk = false;
+    const int count = values->at(0).trimmed().toInt(&countOk);
+    const quint32 seed = values->at(1).trimmed().toUInt(&seedOk);
+    if (!countOk || count < 1 || count > 999 || !seedOk) {
+        dialogs().message(screen,
+                          QStringLiteral("题目数应为 1～999 的整数，随机数种子应为非负整数。"),
+                          title, DialogService::Icon::Exclamation);
+        return;
+    }
+    const std::optional<QString> folder
+            = dialogs().folder(screen, QStringLiteral("选择保存分组题目的文件夹"));
+    if (!folder || folder->isEmpty())
+        return;
+    // The design on the screens is the template; the keys and sheets take a while for many
+    // variants, so a progress dialog shows them and can stop them.
+    QProgressDialog progress(QStringLiteral("正在生成分组题目…"), QStringLiteral("停止"), 0, count,
+                             screen);
+    progress.setWindowTitle(title);
+    progress.setAccessibleName(title);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const auto found = variants(take(), count, seed);
+    if (const QString *why = std::get_if<QString>(&found)) {
+        dialogs().message(screen, *why, title, DialogService::Icon::Exclamation);
+        return;
+    }
+    const std::optional<QString> failure
+            = writeVariants(std::get<QList<State>>(found), *folder, [&progress](int done, int) {
+                  progress.setValue(done);
+                  return !progress.wasCanceled();
+              });
+    progress.reset();
+    if (failure)
+        dialogs().message(screen, *failure, title, DialogService::Icon::Stop);
+    else
+        dialogs().message(
+                screen,
+                QStringLiteral("已在 %1 中生成 %2 道题目：每题的设计文件、任务书和参考答案，"
+                               "以及答案汇总.csv。")
+                        .arg(QDir::toNativeSeparators(*folder))
+                        .arg(count),
+                title, DialogService::Icon::Information);
 }
 
 void editTitleBlock(QWidget *screen)

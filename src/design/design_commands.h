@@ -35,6 +35,9 @@ TitleBlock newTitleBlock();
 // "设计信息…": the title block in a small form; the student, number and class are remembered
 // for the next design.
 void editTitleBlock(QWidget *screen);
+// "生成分组题目…": the count and the seed in a form, the folder in a dialog; the design on the
+// screens is the template.
+void makeClassVariants(QWidget *screen);
 
 // The sheet of the design on the screens.
 sheet::Sheet sheetOfScreens();

@@ -36,6 +36,8 @@ public:
             = 0;
     // An Open dialog showing files of these types; the chosen path, empty on Cancel.
     virtual std::optional<QString> openFileName(QWidget *parent, const QList<FileType> &types) = 0;
+    // A dialog choosing a folder, titled `title`; the chosen path, empty on Cancel.
+    virtual std::optional<QString> folder(QWidget *parent, const QString &title) = 0;
     // A Save As dialog proposing `fileName`; the chosen path, empty on Cancel. A name typed
     // without an extension gets that of the type chosen, `defaultSuffix` at first. The index
     // of the type chosen goes to `chosenType` when it is given.

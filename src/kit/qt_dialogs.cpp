@@ -100,6 +100,15 @@ std::optional<QString> QtDialogs::openFileName(QWidget *parent, const QList<File
     return chosenFile(dialog);
 }
 
+std::optional<QString> QtDialogs::folder(QWidget *parent, const QString &title)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return chosenFile(dialog);
+}
+
 std::optional<QString> QtDialogs::saveFileName(QWidget *parent, const QString &fileName,
                                                const QList<FileType> &types,
                                                const QString &defaultSuffix, int *chosenType)

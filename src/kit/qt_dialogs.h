@@ -13,6 +13,7 @@ public:
     std::optional<QString> input(QWidget *parent, const QString &prompt, const QString &title,
                                  QPoint screenPosTwips) override;
     std::optional<QString> openFileName(QWidget *parent, const QList<FileType> &types) override;
+    std::optional<QString> folder(QWidget *parent, const QString &title) override;
     std::optional<QString> saveFileName(QWidget *parent, const QString &fileName,
                                         const QList<FileType> &types, const QString &defaultSuffix,
                                         int *chosenType = nullptr) override;

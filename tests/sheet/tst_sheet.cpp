@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -57,6 +58,7 @@ private slots:
     void pagesOfThePdf();
     void subscripts_data();
     void subscripts();
+    void classVariantsFromTheMenu();
     void exportWithCtrlP_data();
     void exportWithCtrlP();
 
@@ -557,6 +559,30 @@ void TestSheet::subscripts()
     QFETCH(QString, text);
     QFETCH(QString, html);
     QCOMPARE(sheet::markup(text), html);
+}
+
+// "生成分组题目…" takes the design on the screens as the template: the count and the seed in a
+// form, the folder in a dialog, and says what it wrote; a count that is no count is refused.
+void TestSheet::classVariantsFromTheMenu()
+{
+    tightRoad("400");
+    QTemporaryDir dir;
+    fixture->dialogs.formAnswers.enqueue(QStringList({"3", "7"}));
+    fixture->dialogs.fileAnswers.enqueue(dir.filePath("class"));
+    design::makeClassVariants(&screens::formjin2());
+    QCOMPARE(fixture->dialogs.asked.at(0).kind, ScriptedDialogs::Asked::Form);
+    QCOMPARE(fixture->dialogs.asked.at(0).text, "生成分组题目");
+    QCOMPARE(fixture->dialogs.asked.at(1).kind, ScriptedDialogs::Asked::Folder);
+    QVERIFY2(fixture->dialogs.asked.last().text.startsWith("已在 "),
+             qPrintable(fixture->dialogs.asked.last().text));
+    QCOMPARE(QDir(dir.filePath("class")).entryList(QDir::Files).size(), 3 * 3 + 1);
+
+    fixture->dialogs.asked.clear();
+    fixture->dialogs.formAnswers.enqueue(QStringList({"三十", "7"}));
+    design::makeClassVariants(&screens::formjin2());
+    QCOMPARE(fixture->dialogs.asked.last().kind, ScriptedDialogs::Asked::Message);
+    QCOMPARE(fixture->dialogs.asked.last().text,
+             "题目数应为 1～999 的整数，随机数种子应为非负整数。");
 }
 
 void TestSheet::exportWithCtrlP_data()

@@ -31,6 +31,12 @@ std::optional<QString> ScriptedDialogs::openFileName(QWidget *, const QList<File
     return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.dequeue();
 }
 
+std::optional<QString> ScriptedDialogs::folder(QWidget *, const QString &title)
+{
+    asked.append({Asked::Folder, title, {}, Icon::Information, {}, {}, {}});
+    return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.dequeue();
+}
+
 std::optional<QStringList> ScriptedDialogs::form(QWidget *, const QString &title,
                                                  const QStringList &labels, const QStringList &)
 {
