@@ -8,9 +8,37 @@
 #include "kit/qt_dialogs.h"
 
 #include <QApplication>
+#include <QHashSeed>
+
+#include <cstring>
+
+namespace {
+
+// Whether an argument asks for a sheet, a key or class variants.
+bool writesSheets(const char *argument)
+{
+    for (const char *option : {"--sheet", "--answer", "--variants"}) {
+        const std::size_t length = std::strlen(option);
+        if (std::strncmp(argument, option, length) == 0
+            && (argument[length] == '\0' || argument[length] == '='))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // The same input gives the same sheet, byte for byte: Qt's PDF writer orders the fonts it
+    // embeds by their hashes, so the modes that write sheets fix the hash seed before any hash
+    // exists.
+    for (int i = 1; i < argc; ++i) {
+        if (writesSheets(argv[i])) {
+            QHashSeed::setDeterministicGlobalSeed();
+            break;
+        }
+    }
     QCoreApplication::setOrganizationName(QStringLiteral("boltdesign"));
     QCoreApplication::setApplicationName(QStringLiteral("boltdesign"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BOLTDESIGN_VERSION));

@@ -63,7 +63,7 @@ QString namedAncestor(QWidget *focus, QWidget *screen)
 
 bool showsText(const QLabel *label)
 {
-    return label->pixmap().isNull();
+    return !kit::showsPicture(label);
 }
 
 // A label whose text is a caption of the program's own: the design does not keep it, so a

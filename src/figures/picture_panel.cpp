@@ -8,6 +8,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -35,13 +36,37 @@ QFrame *viewingFrame(QWidget *parent, const char *name, const QRect &rect)
     return frame;
 }
 
+namespace {
+
+// A reference table that draws itself when it is first painted, at the pixel ratio of the
+// screen it is on: a screen opens without drawing the tables behind its other tabs.
+class TablePicture : public QLabel
+{
+public:
+    TablePicture(QWidget *parent, Table table) : QLabel(parent), m_table(table)
+    {
+        kit::markAsPicture(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, figures::picture(m_table, devicePixelRatioF()));
+    }
+
+private:
+    Table m_table;
+};
+
+} // namespace
+
 QLabel *pictureBox(QWidget *frame, const char *name, const QRect &rect, Table table)
 {
-    auto *box = new QLabel(frame);
+    auto *box = new TablePicture(frame, table);
     box->setObjectName(QLatin1String(name));
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->setGeometry(rect);
-    box->setPixmap(picture(table, box->devicePixelRatioF()));
     const tables::Reference shown = reference(table);
     box->setAccessibleName(shown.name());
     box->setAccessibleDescription(tables::tableText(shown));

@@ -43,7 +43,7 @@ void Screen::contextMenuEvent(QContextMenuEvent *event)
     const QWidget *under = childAt(event->pos());
     const bool background = !under || qobject_cast<const QGroupBox *>(under)
             || (qobject_cast<const QLabel *>(under)
-                && static_cast<const QLabel *>(under)->pixmap().isNull());
+                && !kit::showsPicture(static_cast<const QLabel *>(under)));
     if (!background)
         return;
     QMenu menu(this);

@@ -132,6 +132,16 @@ QString loadedFamily(const QString &file, const QString &installed)
 
 } // namespace
 
+bool showsPicture(const QLabel *label)
+{
+    return !label->pixmap().isNull() || label->property("boltdesign-picture").toBool();
+}
+
+void markAsPicture(QLabel *label)
+{
+    label->setProperty("boltdesign-picture", true);
+}
+
 QString songFamily()
 {
     static const QString family

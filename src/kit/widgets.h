@@ -33,6 +33,10 @@ int twips(int length);
 // Latin letters match 宋体's metrics, so two-line labels fit their boxes. Loaded on first use;
 // the installed AR PL UMing CN stands in if the file is missing.
 QString songFamily();
+// Whether a label shows a picture (a reference table) rather than text.
+bool showsPicture(const QLabel *label);
+// Marks a label as one that shows a picture it paints itself.
+void markAsPicture(QLabel *label);
 // The serif face of the calculation sheet's Latin and Greek letters, digits and signs: a subset
 // of DejaVu Serif, with the real minus and the primes the Song face lacks.
 QString serifFamily();

@@ -95,7 +95,7 @@ static bool placed(const QWidget *w)
 
 static bool isPicture(const QWidget *w)
 {
-    return qobject_cast<const QLabel *>(w) && !qobject_cast<const QLabel *>(w)->pixmap().isNull();
+    return qobject_cast<const QLabel *>(w) && kit::showsPicture(qobject_cast<const QLabel *>(w));
 }
 
 void TestLayout::screens()
