@@ -104,6 +104,7 @@ def song(source, output):
     font["head"].flags = flags  # the subsetter clears "left side bearing at x = 0"
 
     renamed(font, FAMILY, NOTICE)
+    font.recalcTimestamp = False  # the same sources give the same bytes
     font.save(output)
     print(f"{output}: {len(characters())} characters, {font['maxp'].numGlyphs} glyphs")
 
@@ -111,12 +112,13 @@ def song(source, output):
 def serif(source, output):
     font = TTFont(source)
     wanted = set(characters()) | {chr(c) for c in range(0xA0, 0x100)}
-    wanted |= {chr(c) for c in range(0x391, 0x3CA) if c != 0x3A2}
+    wanted = sorted(wanted | {chr(c) for c in range(0x391, 0x3CA) if c != 0x3A2})
     options = subset_options()
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=[ord(c) for c in wanted])
     subsetter.subset(font)
     renamed(font, SERIF_FAMILY, SERIF_NOTICE)
+    font.recalcTimestamp = False
     font.save(output)
     print(f"{output}: {font['maxp'].numGlyphs} glyphs")
 

@@ -111,7 +111,7 @@ std::optional<QString> writeVariants(const QList<State> &variants, const QString
                          sheet::render(taskSheet, sheet::Format::Pdf)},
               std::pair {n + QStringLiteral("-参考答案.pdf"),
                          sheet::render(keySheet, sheet::Format::Pdf)}}) {
-            if (const std::optional<QString> failure = put(name, bytes))
+            if (std::optional<QString> failure = put(name, bytes))
                 return failure;
         }
         if (progress && !progress(int(i) + 1, int(variants.size())))
