@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProgressDialog>
 #include <QSettings>
 #include <QWidget>
 
@@ -200,23 +199,17 @@ void makeClassVariants(QWidget *screen)
         return;
     // The design on the screens is the template; the keys and sheets take a while for many
     // variants, so a progress dialog shows them and can stop them.
-    QProgressDialog progress(QStringLiteral("正在生成分组题目…"), QStringLiteral("停止"), 0, count,
-                             screen);
-    progress.setWindowTitle(title);
-    progress.setAccessibleName(title);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
     const auto found = variants(take(), count, seed);
     if (const QString *why = std::get_if<QString>(&found)) {
         dialogs().message(screen, *why, title, DialogService::Icon::Exclamation);
         return;
     }
-    const std::optional<QString> failure
-            = writeVariants(std::get<QList<State>>(found), *folder, [&progress](int done, int) {
-                  progress.setValue(done);
-                  return !progress.wasCanceled();
-              });
-    progress.reset();
+    std::optional<QString> failure;
+    dialogs().progress(screen, title, QStringLiteral("正在生成分组题目…"), count,
+                       [&](const std::function<bool(int)> &goOn) {
+                           failure = writeVariants(std::get<QList<State>>(found), *folder,
+                                                   [&goOn](int done, int) { return goOn(done); });
+                       });
     if (failure)
         dialogs().message(screen, *failure, title, DialogService::Icon::Stop);
     else

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -44,6 +45,12 @@ public:
     virtual std::optional<QString>
     saveFileName(QWidget *parent, const QString &fileName, const QList<FileType> &types,
                  const QString &defaultSuffix, int *chosenType = nullptr)
+            = 0;
+    // Runs `work` under a progress dialog of `steps` steps titled `title`: `work` reports each
+    // step done to the function it is given, which says whether to go on (false once the user
+    // stopped it).
+    virtual void progress(QWidget *parent, const QString &title, const QString &text, int steps,
+                          const std::function<void(const std::function<bool(int done)> &)> &work)
             = 0;
     // A form of text lines, one for each label, filled with `values`; the texts as the user
     // left them, empty on Cancel.

@@ -13,6 +13,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 
 void QtDialogs::message(QWidget *parent, const QString &text, const QString &title, Icon icon)
 {
@@ -131,4 +132,20 @@ std::optional<QString> QtDialogs::saveFileName(QWidget *parent, const QString &f
     if (chosenType)
         *chosenType = int(filters.indexOf(dialog.selectedNameFilter()));
     return chosen;
+}
+
+void QtDialogs::progress(QWidget *parent, const QString &title, const QString &text, int steps,
+                         const std::function<void(const std::function<bool(int)> &)> &work)
+{
+    // Shown only when the work takes a while.
+    QProgressDialog dialog(text, QStringLiteral("停止"), 0, steps, parent);
+    dialog.setWindowTitle(title);
+    dialog.setAccessibleName(title);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(500);
+    work([&dialog](int done) {
+        dialog.setValue(done);
+        return !dialog.wasCanceled();
+    });
+    dialog.reset();
 }

@@ -19,4 +19,6 @@ public:
                                         int *chosenType = nullptr) override;
     std::optional<QStringList> form(QWidget *parent, const QString &title,
                                     const QStringList &labels, const QStringList &values) override;
+    void progress(QWidget *parent, const QString &title, const QString &text, int steps,
+                  const std::function<void(const std::function<bool(int done)> &)> &work) override;
 };

@@ -577,6 +577,16 @@ void TestSheet::classVariantsFromTheMenu()
              qPrintable(fixture->dialogs.asked.last().text));
     QCOMPARE(QDir(dir.filePath("class")).entryList(QDir::Files).size(), 3 * 3 + 1);
 
+    // Stopped after the first variant: what is written stays, and the user is told.
+    fixture->dialogs.asked.clear();
+    fixture->dialogs.stopAfter = 1;
+    fixture->dialogs.formAnswers.enqueue(QStringList({"3", "7"}));
+    fixture->dialogs.fileAnswers.enqueue(dir.filePath("stopped"));
+    design::makeClassVariants(&screens::formjin2());
+    QCOMPARE(fixture->dialogs.asked.last().text, "已停止：写出了 1 道题目");
+    QCOMPARE(QDir(dir.filePath("stopped")).entryList(QDir::Files).size(), 3);
+    fixture->dialogs.stopAfter = -1;
+
     fixture->dialogs.asked.clear();
     fixture->dialogs.formAnswers.enqueue(QStringList({"三十", "7"}));
     design::makeClassVariants(&screens::formjin2());

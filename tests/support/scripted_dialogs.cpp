@@ -44,3 +44,10 @@ std::optional<QStringList> ScriptedDialogs::form(QWidget *, const QString &title
     Q_UNUSED(labels);
     return formAnswers.isEmpty() ? std::nullopt : formAnswers.dequeue();
 }
+
+void ScriptedDialogs::progress(QWidget *, const QString &title, const QString &text, int,
+                               const std::function<void(const std::function<bool(int)> &)> &work)
+{
+    asked.append({Asked::Progress, text, title, Icon::Information, {}, {}, {}});
+    work([this](int done) { return stopAfter < 0 || done < stopAfter; });
+}

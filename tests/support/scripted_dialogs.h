@@ -15,7 +15,7 @@ class ScriptedDialogs : public DialogService
 public:
     struct Asked
     {
-        enum Kind { Message, Input, SaveFile, OpenFile, Folder, Form } kind;
+        enum Kind { Message, Input, SaveFile, OpenFile, Folder, Form, Progress } kind;
         QString text; // message or prompt; the proposed file name
         QString title;
         Icon icon = Icon::Information;
@@ -42,6 +42,10 @@ public:
                                         int *chosenType = nullptr) override;
     std::optional<QStringList> form(QWidget *parent, const QString &title,
                                     const QStringList &labels, const QStringList &values) override;
+    void progress(QWidget *parent, const QString &title, const QString &text, int steps,
+                  const std::function<void(const std::function<bool(int done)> &)> &work) override;
+    // The step after which the scripted user stops a progress dialog; none unless told.
+    int stopAfter = -1;
     // The type the scripted user chooses in Save As (the first one unless told).
     int typeChosen = 0;
 };
