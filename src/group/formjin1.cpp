@@ -183,6 +183,53 @@ Formjin1::Formjin1() : Screen("螺栓设计", 11850, 8235)
               Command3, Command4, Command5,  Chk,      Command8});
     filterNumericKeys({Textk, Textm, Textmc, Textz, Textri, Textf, Textfv, Textlt, Textamin,
                        Textclfpp, Textkc, Textfh, Textfp1, Textli, Textlmax, Textlfv, Textlfh});
+    // What each control is for, for a screen reader and as its tooltip.
+    describe(
+            this,
+            {
+                    {"Optjiao", "螺栓类型：铰制孔螺栓"},
+                    {"Optsong", "螺栓类型：松螺栓"},
+                    {"Optjin", "螺栓类型：紧螺栓"},
+                    {"Textk", "可靠性系数 K", "一般取 1.1～1.3"},
+                    {"Textm", "结合面数 m"},
+                    {"Textmc", "结合面摩擦系数 μs"},
+                    {"Textz", "螺栓个数 Z"},
+                    {"Textri", "螺栓到螺栓组中心的距离 ri，单位 mm",
+                     "逐个输入各螺栓的距离，每个按“确认赋值”"},
+                    {"Chkzhu", "联接件材料：铸铁"},
+                    {"Chkgan", "联接件材料：钢"},
+                    {"Chk", "载荷性质：变载荷"},
+                    {"Textf", "外载荷 FΣ，单位 N"},
+                    {"Textfv", "外载荷的横向分力 Fv，单位 N"},
+                    {"Textlt", "螺栓组形心到横向载荷作用线的距离 Lt，单位 mm"},
+                    {"Textt", "旋转力矩 T，单位 N·mm（计算结果）", "T = Fv·Lt"},
+                    {"Textamin", "Fv与T引起的摩擦力之间的最小夹角 αmin，单位 度"},
+                    {"Textfpp", "残余预紧力 F″（精确计算），单位 N（计算结果）", "F″ = K·R/(m·μs)"},
+                    {"Cmb", "粗略计算残余预紧力的工况"},
+                    {"Textclfpp", "残余预紧力系数 k", "F″ = k·FΣ，k 按所选工况的范围取值"},
+                    {"Textfpp1", "残余预紧力 F″（粗略计算），单位 N（计算结果）", "F″ = k·FΣ"},
+                    {"Combo1", "垫片材料"},
+                    {"Textkc", "相对刚度系数 Kc",
+                     "Kc = Cb/(Cb + "
+                     "Cm)，螺栓刚度在螺栓与被联接件刚度之和中所占的比例；不用垫片或用金属垫片时取 "
+                     "0.2～0.3"},
+                    {"Textfh", "外载荷的轴向分力 Fh，单位 N"},
+                    {"Textfp", "预紧力 F′，单位 N（计算结果）", "F′ = F″ + (1 − Kc)·Fh/Z"},
+                    {"Textfp1", "取用的预紧力 F′取，单位 N", "不小于预紧力 F′"},
+                    {"Textli", "螺栓到翻转轴的距离 Li，单位 mm",
+                     "逐个输入各螺栓的距离，每个按“确认赋值”"},
+                    {"Textlmax", "距翻转轴最远的螺栓到翻转轴的距离 Lmax，单位 mm"},
+                    {"Textlfv", "横向力 Fv 对翻转轴的力臂 Lfv，单位 mm"},
+                    {"Textlfh", "轴向力 Fh 对翻转轴的力臂 Lfh，单位 mm"},
+                    {"Textmv", "横向力形成的倾翻力矩 Mv，单位 N·mm（计算结果）", "Mv = Fv·Lfv"},
+                    {"Textmh", "轴向力形成的倾翻力矩 Mh，单位 N·mm（计算结果）", "Mh = Fh·Lfh"},
+                    {"Textzhuanju", "合力矩 M，单位 N·mm（计算结果）"},
+                    {"Textgzf", "最大受载螺栓的工作载荷 F，单位 N（计算结果）",
+                     "F = Fh/Z + Lmax·M/ΣLi²"},
+                    {"Opty", "Mv与Mh旋向相同"},
+                    {"Optn", "Mv与Mh旋向不同"},
+                    {"Textfo", "螺栓的总拉力 Fo，单位 N（计算结果）", "Fo = F′取 + Kc·F"},
+            });
 
     connect(Optjiao, &QRadioButton::toggled, this, &Formjin1::Optjiao_Click);
     connect(Optsong, &QRadioButton::toggled, this, &Formjin1::Optsong_Click);

@@ -3,6 +3,7 @@
 
 #include "widgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -206,6 +207,28 @@ void setLabelText(QLabel *label, const QString &text)
 {
     label->setText(text);
     label->resize(label->sizeHint());
+    // A verdict or a range the program writes is spoken as it appears.
+    QAccessibleEvent changed(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+    if (!text.isEmpty()) {
+        QAccessibleEvent alert(label, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
+void describe(QWidget *screen, std::initializer_list<Described> controls)
+{
+    for (const Described &d : controls) {
+        auto *control = screen->findChild<QWidget *>(QLatin1String(d.control));
+        Q_ASSERT_X(control, "describe", d.control);
+        if (!control)
+            continue;
+        const QString name = QString::fromUtf8(d.name);
+        const QString description = d.description ? QString::fromUtf8(d.description) : QString();
+        control->setAccessibleName(name);
+        control->setAccessibleDescription(description);
+        control->setToolTip(description.isEmpty() ? name : name + "\n" + description);
+    }
 }
 
 QLineEdit *input(QWidget *parent, const char *name, const QRect &rect)
@@ -216,7 +239,7 @@ QLineEdit *input(QWidget *parent, const char *name, const QRect &rect)
 QLineEdit *output(QWidget *parent, const char *name, const QRect &rect, Output kind)
 {
     auto *field = place(new QLineEdit(parent), name, rect, windowFont());
-    setBackground(field, kLockedGrey);
+    setBackground(field, lockedBackground());
     if (kind == Output::Disabled) {
         field->setEnabled(false);
     } else {
@@ -226,21 +249,58 @@ QLineEdit *output(QWidget *parent, const char *name, const QRect &rect, Output k
     return field;
 }
 
+namespace {
+
+bool lightPalette(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightness() >= 128;
+}
+
+QColor shade(int darker)
+{
+    const QPalette palette = QApplication::palette();
+    const QColor window = palette.color(QPalette::Window);
+    if (lightPalette(palette))
+        return window.darker(darker);
+    const QColor base = palette.color(QPalette::Base);
+    return QColor((window.red() + base.red()) / 2, (window.green() + base.green()) / 2,
+                  (window.blue() + base.blue()) / 2);
+}
+
+} // namespace
+
+QColor lockedBackground()
+{
+    return shade(120);
+}
+
+QColor resultBackground()
+{
+    return shade(112);
+}
+
 void setBackground(QLineEdit *field, const QColor &colour)
 {
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, colour);
-    // A locked field holds a result the student must read: its text stays as dark as that of
-    // an open field. The grey background alone tells the two apart.
-    palette.setColor(QPalette::Disabled, QPalette::Text,
-                     palette.color(QPalette::Active, QPalette::Text));
+    const QPalette application = QApplication::palette();
+    const bool open = colour == application.color(QPalette::Base);
+    // A locked field holds a result the student must read: its text stays as readable as that
+    // of an open field, the window text on a shade of the window. The background alone tells
+    // the two apart.
+    const QColor text
+            = application.color(QPalette::Active, open ? QPalette::Text : QPalette::WindowText);
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, colour);
+        palette.setColor(group, QPalette::Text, text);
+    }
     field->setPalette(palette);
 }
 
 void setOpen(QLineEdit *field, bool open)
 {
     field->setEnabled(open);
-    setBackground(field, open ? QApplication::palette().color(QPalette::Base) : kLockedGrey);
+    setBackground(field, open ? QApplication::palette().color(QPalette::Base) : lockedBackground());
 }
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QRect &rect)

@@ -46,10 +46,11 @@ QFont windowFont();
 enum class Caption { Bold, Regular };
 QFont captionFont(Caption weight);
 
-// Output fields and locked fields show the grey of the classic scroll-bar colour; a few
-// disabled outputs the slightly warmer grey of the active window border.
-inline const QColor kLockedGrey {200, 200, 200};
-inline const QColor kActiveBorderGrey {212, 208, 200};
+// Output fields and locked fields show a shade of the palette's window colour, darker under a
+// light palette (the classic grey under the default one), between window and base under a dark
+// one; a few disabled outputs a lighter shade. Their text is the window text, readable on it.
+QColor lockedBackground();
+QColor resultBackground();
 
 QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, const QRect &rect,
                  Caption font);
@@ -83,5 +84,16 @@ QTabWidget *tabStrip(QWidget *parent, const char *name, const QRect &rect, const
 
 // The Tab key moves through the widgets in this order.
 void tabOrder(std::initializer_list<QWidget *> widgets);
+
+// What a control of a screen is for, as a screen reader says it and its tooltip shows it: a
+// name of its own with the symbol and unit, and where there is one, the formula or the range
+// the course gives.
+struct Described
+{
+    const char *control; // its object name
+    const char *name;
+    const char *description = nullptr;
+};
+void describe(QWidget *screen, std::initializer_list<Described> controls);
 
 } // namespace kit

@@ -82,6 +82,20 @@ Formsong::Formsong() : Screen("松螺栓设计", 11850, 4905)
     tabOrder({Textf, Textz, Cmb2, Textdj, Textqf, Texts, Cmb3, Textxj1, Command7, Command8, SSTab1,
               HSl2, HS, VS, Command1});
     filterNumericKeys({Textf, Textz, Textdj, Textqf, Texts, Textxj1});
+    // What each control is for, for a screen reader and as its tooltip.
+    describe(this,
+             {
+                     {"Textf", "工作拉力 F，单位 N"},
+                     {"Textz", "螺栓个数 Z"},
+                     {"Cmb2", "螺栓的产品等级"},
+                     {"Textdj", "螺栓的性能等级", "按表一选取，如 4.6"},
+                     {"Textqf", "屈服点 σs，单位 MPa", "按表一查取"},
+                     {"Texts", "安全系数 S"},
+                     {"Textxyl", "许用拉应力 [σ]，单位 MPa（计算结果）", "[σ] = σs/S"},
+                     {"Textd", "螺栓直径的最小值 d，单位 mm（计算结果）", "d = √(4·F/(Z·π·[σ]))"},
+                     {"Cmb3", "螺栓型号", "按表四选取小径不小于计算值的型号"},
+                     {"Textxj1", "所选螺栓的小径 d1，单位 mm", "按表四查取"},
+             });
 
     connect(Texts, &QLineEdit::textChanged, this, &Formsong::Texts_Change);
     connect(Textxyl, &QLineEdit::textChanged, this, &Formsong::Textxyl_Change);

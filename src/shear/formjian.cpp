@@ -124,7 +124,7 @@ Formjian::Formjian() : Screen("受剪螺栓设计", 11850, 8235)
     Label20 = label(Frame8, "Label20", "mm", twips(4380, 315, 210, 210));
     // Fs and d are results, but the user may overwrite them: the later steps take what they hold.
     for (QLineEdit *result : {Textfs, Textd})
-        setBackground(result, kActiveBorderGrey);
+        setBackground(result, resultBackground());
     Frame9 = frame(Frame7, "Frame9", "★确定螺栓直径和型号", twips(120, 1980, 5475, 735),
                    Caption::Regular);
     Label23 = label(Frame9, "Label23", "确定螺栓型号", twips(180, 310, 1260, 210));
@@ -152,6 +152,38 @@ Formjian::Formjian() : Screen("受剪螺栓设计", 11850, 8235)
               Command5, Command7, Command8, Textfs,   Textd,    HSlj,     VSlj,     Command1});
     filterNumericKeys({Textf, Textz, Textm, Textri, Textrmax, Textl, Textamin, Texthmin, Textdj,
                        Textqf, Textqd, Textxyq, Textxyj});
+    // What each control is for, for a screen reader and as its tooltip.
+    describe(this,
+             {
+                     {"Textf", "横向载荷 F，单位 N"},
+                     {"Textz", "螺栓个数 Z"},
+                     {"Textm", "螺栓受剪面数 m"},
+                     {"Chk2", "载荷性质：变载荷"},
+                     {"Chkzhu", "联接件材料：铸铁"},
+                     {"Chkgan", "联接件材料：钢"},
+                     {"Textri", "螺栓到螺栓组中心的距离 ri，单位 mm",
+                      "逐个输入各螺栓的距离，每个按“确认赋值”"},
+                     {"Textrmax", "最远螺栓到螺栓组中心的距离 rmax，单位 mm"},
+                     {"Textl", "螺栓组形心到横向载荷作用线的距离 L，单位 mm"},
+                     {"Textamin", "F与T引起的剪力之间的最小夹角 αmin，单位 度"},
+                     {"Texthmin", "受挤压的最小高度 hmin，单位 mm"},
+                     {"Opt1", "hmin 处的材料：铸铁"},
+                     {"Opt2", "hmin 处的材料：钢"},
+                     {"Cmb2", "螺栓的产品等级"},
+                     {"Textdj", "螺栓的性能等级", "按表一选取，如 8.8"},
+                     {"Textqf", "屈服点 σs，单位 MPa", "按表一查取"},
+                     {"Textqd", "抗拉强度 σb，单位 MPa", "按表一查取"},
+                     {"Textxyq", "许用切应力 [τ]，单位 MPa",
+                      "按螺栓材料确定；给出范围时在范围内选取"},
+                     {"Textxyj", "许用挤压应力 [σp]，单位 MPa",
+                      "按较弱材料确定；给出范围时在范围内选取"},
+                     {"Textfs", "最大受载螺栓的工作载荷 Fs，单位 N",
+                      "Fs = √(Fs1² + Fs2² + 2·Fs1·Fs2·cos αmin)"},
+                     {"Textd", "螺栓抗剪面直径的最小值 d，单位 mm（计算结果）",
+                      "d = √(4·Fs/(π·m·[τ]))"},
+                     {"Cmb3", "螺栓型号"},
+                     {"Textzj", "螺栓光杆直径 ds，单位 mm"},
+             });
 
     connect(Command1, &QPushButton::clicked, this, &Formjian::Command1_Click);
     connect(Command8, &QPushButton::clicked, this, &Formjian::Command8_Click);

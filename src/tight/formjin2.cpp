@@ -97,7 +97,7 @@ Formjin2::Formjin2(Formjin1 &jin1) : Screen("紧螺栓设计", 11850, 8235), jin
     Label24 = label(Frame5, "Label24", QString(), twips(3690, 1440, 105, 210));
     Label25 = label(Frame5, "Label25", "结合面面积A", twips(5220, 1450, 1155, 210));
     Textmianji = output(Frame5, "Textmianji", twips(6420, 1380, 800, 350), Output::Disabled);
-    setBackground(Textmianji, kActiveBorderGrey);
+    setBackground(Textmianji, resultBackground());
     Label26 = label(Frame5, "Label26", "mm2", twips(7260, 1450, 315, 210));
     Command3 = button(Frame5, "Command3", "校核承压侧", twips(240, 1860, 1250, 350));
     Command4 = button(Frame5, "Command4", "校核受拉侧", twips(1620, 1860, 1250, 350));
@@ -163,6 +163,34 @@ Formjin2::Formjin2(Formjin1 &jin1) : Screen("紧螺栓设计", 11850, 8235), jin
               HSl1,     HSl2,     HSl3,     HSl4,     VSl1});
     filterNumericKeys({Textdj, Textqf, Textqd, Textd, Texts, Textxj1, Textjul, Textjub, Textyuan,
                        Textyyjy, Textmianji, Textccxs, Textqkxs, Textaqxs});
+    // What each control is for, for a screen reader and as its tooltip.
+    describe(this,
+             {
+                     {"Cmb2", "螺栓的产品等级"},
+                     {"Textdj", "螺栓的性能等级", "按表一选取，如 8.8"},
+                     {"Textqf", "屈服点 σs，单位 MPa", "按表一查取"},
+                     {"Textqd", "抗拉强度 σb，单位 MPa", "按表一查取"},
+                     {"Textd", "初估螺栓公称直径 d，单位 mm"},
+                     {"Texts", "安全系数 S", "按表二查取：不控制预紧力时随直径与性能等级而定"},
+                     {"Textxy", "静强度计算的许用应力 [σ]，单位 MPa（计算结果）", "[σ] = σs/S"},
+                     {"textxj", "螺栓小径的最小值 d1（计算），单位 mm（计算结果）",
+                      "d1 = √(5.2·Fo/(π·[σ]))"},
+                     {"Cmb3", "螺栓型号", "按表四选取小径不小于计算值的型号"},
+                     {"Textxj1", "所选螺栓的小径 d1，单位 mm", "按表四查取"},
+                     {"Optju", "结合面形状：矩形"},
+                     {"Optyuan", "结合面形状：圆形"},
+                     {"Textjul", "矩形结合面的长 L，单位 mm"},
+                     {"Textjub", "矩形结合面的宽 B，单位 mm"},
+                     {"Textyuan", "圆形结合面的直径 D，单位 mm"},
+                     {"Textmlw", "结合面的抗弯截面模量 W，单位 mm³（计算结果）"},
+                     {"Textyyjy", "许用挤压应力 [σp]，单位 MPa",
+                      "按螺栓材料确定；给出范围时在范围内选取"},
+                     {"Textmianji", "结合面面积 A，单位 mm²（计算结果）"},
+                     {"Textccxs", "螺栓的尺寸系数 εσ", "按表三查取：螺栓直径越大，疲劳强度越低"},
+                     {"Textqkxs", "螺纹的疲劳缺口系数 Kσ",
+                      "按表三查取：螺纹牙根应力集中对疲劳强度的影响"},
+                     {"Textaqxs", "应力幅安全系数 Sa", "按表二查取：不控制预紧力时为 2.5～4"},
+             });
 
     connect(Command1, &QPushButton::clicked, this, &Formjin2::Command1_Click);
     connect(Command6, &QPushButton::clicked, this, &Formjin2::Command6_Click);

@@ -130,7 +130,7 @@ void TestFormjin1::fontsAndKinds()
                               jin1.Textmh, jin1.Textzhuanju, jin1.Textgzf, jin1.Textfo}) {
         QVERIFY(output->isReadOnly());
         QVERIFY(!(output->focusPolicy() & Qt::TabFocus));
-        QCOMPARE(output->palette().color(QPalette::Base), kit::kLockedGrey);
+        QCOMPARE(output->palette().color(QPalette::Base), kit::lockedBackground());
     }
 }
 

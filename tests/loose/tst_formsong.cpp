@@ -133,7 +133,8 @@ void TestFormsong::initialState()
     }
     for (QLineEdit *output : {song.Textxyl, song.Textd}) {
         QVERIFY(!output->isEnabled());
-        QCOMPARE(output->palette().color(QPalette::Disabled, QPalette::Base), kit::kLockedGrey);
+        QCOMPARE(output->palette().color(QPalette::Disabled, QPalette::Base),
+                 kit::lockedBackground());
     }
     QCOMPARE(song.Cmb2->currentIndex(), -1);
     QCOMPARE(song.Cmb2->count(), 3);

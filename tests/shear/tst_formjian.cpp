@@ -87,7 +87,7 @@ void TestFormjian::initialState()
     QCOMPARE(jian.Cmb3->currentIndex(), -1);
     for (QLineEdit *result : {jian.Textfs, jian.Textd}) {
         QVERIFY(result->isEnabled() && !result->isReadOnly());
-        QCOMPARE(result->palette().color(QPalette::Base), kit::kActiveBorderGrey);
+        QCOMPARE(result->palette().color(QPalette::Base), kit::resultBackground());
     }
     QVERIFY(!jian.Textzj->isEnabled() && jian.Textzj->isReadOnly());
     QVERIFY(jian.Textxyq->isEnabled() && jian.Textxyj->isEnabled());
@@ -262,7 +262,7 @@ void TestFormjian::lockedBearingStressOpensForARange()
     QTest::keyClick(jian.Textqf, Qt::Key_Tab);
     QCOMPARE(jian.Textxyj->text(), "512");
     QVERIFY(!jian.Textxyj->isEnabled());
-    QCOMPARE(jian.Textxyq->palette().color(QPalette::Base), kit::kLockedGrey);
+    QCOMPARE(jian.Textxyq->palette().color(QPalette::Base), kit::lockedBackground());
 
     // Under variable load [σp] is a choice from the range: the locked 512 lies outside it.
     jian.Chk2->setChecked(true);

@@ -97,10 +97,10 @@ void TestFormjin2::initialState()
     QVERIFY(!jin2.Optju->isChecked() && !jin2.Optyuan->isChecked());
     for (QLineEdit *readOnly : {jin2.Textxy, jin2.textxj}) {
         QVERIFY(readOnly->isReadOnly() && readOnly->isEnabled());
-        QCOMPARE(readOnly->palette().color(QPalette::Base), kit::kLockedGrey);
+        QCOMPARE(readOnly->palette().color(QPalette::Base), kit::lockedBackground());
     }
     QVERIFY(!jin2.Textmlw->isEnabled() && !jin2.Textmianji->isEnabled());
-    QCOMPARE(jin2.Textmianji->palette().color(QPalette::Base), kit::kActiveBorderGrey);
+    QCOMPARE(jin2.Textmianji->palette().color(QPalette::Base), kit::resultBackground());
     QCOMPARE(jin2.SSTab1->currentIndex(), 3);
     QCOMPARE(jin2.SSTab1->tabText(3), "表四");
     QVERIFY(jin2.Label1->wordWrap() && jin2.Label28->wordWrap());
@@ -253,7 +253,7 @@ void TestFormjin2::bearingStressRule()
     QTest::keyClick(jin2.Textqd, Qt::Key_Tab);
     QCOMPARE(jin2.Textyyjy->text(), bearing);
     QCOMPARE(jin2.Textyyjy->isEnabled(), !locked);
-    QCOMPARE(jin2.Textyyjy->palette().color(QPalette::Base) == kit::kLockedGrey, locked);
+    QCOMPARE(jin2.Textyyjy->palette().color(QPalette::Base) == kit::lockedBackground(), locked);
     QCOMPARE(jin2.Label24->text(), range);
     QCOMPARE(jin2.Label24->size(), jin2.Label24->sizeHint());
     QCOMPARE(jin2.Frame8->isEnabled(), variableLoad);
@@ -297,7 +297,7 @@ void TestFormjin2::faceShapes()
     ui::click(jin2.Optju);
     QVERIFY(jin2.Textjul->isEnabled());
     QVERIFY(!jin2.Textjub->isEnabled() && !jin2.Textyuan->isEnabled());
-    QCOMPARE(jin2.Textjub->palette().color(QPalette::Base), kit::kLockedGrey);
+    QCOMPARE(jin2.Textjub->palette().color(QPalette::Base), kit::lockedBackground());
     QCOMPARE(jin2.Textjub->text(), "200"); // nothing is emptied
     QCOMPARE(jin2.Textmlw->text(), "2650718.75625");
     ui::type(jin2.Textjul, "400");
