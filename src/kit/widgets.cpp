@@ -213,7 +213,14 @@ void setLabelText(QLabel *label, const QString &text)
     if (!text.isEmpty()) {
         QAccessibleEvent alert(label, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
+        emit announcer().announced(label, text);
     }
+}
+
+Announcer &announcer()
+{
+    static Announcer instance;
+    return instance;
 }
 
 void describe(QWidget *screen, std::initializer_list<Described> controls)

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QObject>
 #include <QRect>
 #include <QStringList>
 
@@ -58,8 +59,19 @@ QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, cons
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &rect);
 // A label with a fixed box that wraps its text onto several lines.
 QLabel *wrappingLabel(QWidget *parent, const char *name, const QString &text, const QRect &rect);
-// Sets the text of a self-sizing label and fits the label to it.
+// Sets the text of a self-sizing label and fits the label to it; the text is announced.
 void setLabelText(QLabel *label, const QString &text);
+
+// What the program tells a screen reader as it happens: a verdict or a range it writes, as a
+// name change and an alert of its label. Whoever listens in the program hears it too.
+class Announcer : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void announced(QLabel *label, const QString &text);
+};
+Announcer &announcer();
 QLineEdit *input(QWidget *parent, const char *name, const QRect &rect);
 // A result field with the grey background: read-only (it can be selected and copied) or
 // disabled (it never takes the focus).

@@ -1,0 +1,201 @@
+// SPDX-FileCopyrightText: 2026 The boltdesign developers
+// SPDX-License-Identifier: MIT
+
+#include "app/screens.h"
+#include "design/design_file.h"
+#include "design/snapshot.h"
+#include "group/formjin1.h"
+#include "kit/widgets.h"
+#include "loose/formsong.h"
+#include "shear/formjian.h"
+#include "support/roads.h"
+#include "support/screen_fixture.h"
+#include "tight/formjin2.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cmath>
+
+// What a screen reader hears and what a user under another palette sees: every control names
+// itself, every verdict is announced, every field's text stands out from its background.
+class TestAccessibility : public ScreenTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void everyControlNamesItself();
+    void fieldsReadUnderEveryPalette_data();
+    void fieldsReadUnderEveryPalette();
+    void verdictsAreAnnounced();
+};
+
+static QList<QWidget *> screensToWalk()
+{
+    return {&screens::formjin1(), &screens::formjin2(), &screens::formjian(), &screens::formsong()};
+}
+
+// Each field, list, option and check box of every screen, results included, has a name of its
+// own there.
+void TestAccessibility::everyControlNamesItself()
+{
+    for (QWidget *screen : screensToWalk()) {
+        QHash<QString, QString> named; // name -> control
+        int controls = 0;
+        for (QWidget *w : screen->findChildren<QWidget *>()) {
+            const bool control = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
+                    || qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w);
+            if (!control || qobject_cast<QComboBox *>(w->parentWidget()))
+                continue;
+            ++controls;
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+            QVERIFY(face);
+            // A list's name under AT-SPI is its value, and its own name comes by relation.
+            const QString name = qobject_cast<QComboBox *>(w) ? w->accessibleName()
+                                                              : face->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty(), qPrintable(screen->objectName() + "." + w->objectName()));
+            QVERIFY2(!named.contains(name),
+                     qPrintable(name + ": " + named.value(name) + " and " + w->objectName()));
+            named.insert(name, w->objectName());
+            QCOMPARE(w->toolTip().section('\n', 0, 0), name);
+        }
+        QVERIFY(controls > 8);
+    }
+    // A result field says it is one, with its symbol and unit.
+    QCOMPARE(screens::formjin1().Textfo->accessibleName(), "螺栓的总拉力 Fo，单位 N（计算结果）");
+    QVERIFY(screens::formjin2().Textqkxs->toolTip().contains("螺纹牙根应力集中"));
+}
+
+// WCAG's contrast of two colours: 1 to 21.
+static double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF())
+                + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a field's text on its background, in the state it is in.
+static double readability(const QLineEdit *field)
+{
+    const QPalette::ColorGroup group = field->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    return contrast(field->palette().color(group, QPalette::Text),
+                    field->palette().color(group, QPalette::Base));
+}
+
+static QPalette darkPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(53, 53, 53));
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Base, QColor(42, 42, 42));
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::Button, QColor(53, 53, 53));
+    p.setColor(QPalette::ButtonText, Qt::white);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
+    return p;
+}
+
+static QPalette highContrastPalette()
+{
+    QPalette p;
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        p.setColor(role, Qt::black);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, Qt::white);
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(160, 160, 160));
+    return p;
+}
+
+void TestAccessibility::fieldsReadUnderEveryPalette_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("default") << QApplication::style()->standardPalette();
+    QTest::newRow("dark") << darkPalette();
+    QTest::newRow("high contrast") << highContrastPalette();
+}
+
+// An open field, a read-only result and a locked field read at 4.5 : 1 or more under the
+// default, a dark and a high-contrast palette, also in a design saved under the light palette.
+void TestAccessibility::fieldsReadUnderEveryPalette()
+{
+    QFETCH(QPalette, palette);
+    roads::groupAnalysis({"100", "100", "100", "100"}, "25000");
+    const QByteArray saved = design::write(design::take());
+    const QPalette light = QApplication::palette();
+    QApplication::setPalette(palette);
+    const auto check = [] {
+        Formjin1 &jin1 = screens::formjin1();
+        Formjin2 &jin2 = screens::formjin2();
+        for (const QLineEdit *field : {jin1.Textk, jin1.Textfo, jin1.Textt, jin2.Textjub,
+                                       jin2.Textmianji, screens::formjian().Textd})
+            QVERIFY2(readability(field) >= 4.5,
+                     qPrintable(field->objectName() + ": " + QString::number(readability(field))));
+    };
+    fixture->reset();
+    check();
+    // The design saved under the light palette opened under this one.
+    fixture->reset();
+    screens::show(screens::formjin1());
+    const auto state = design::read(saved);
+    QVERIFY(std::holds_alternative<design::State>(state));
+    QVERIFY(!design::restore(std::get<design::State>(state), true));
+    QVERIFY(!screens::formjin1().Textfo->text().isEmpty());
+    check();
+    QApplication::setPalette(light);
+}
+
+// "校核承压侧", "校核受拉侧" and "校核疲劳强度" write their verdicts where a screen reader hears
+// them: a label whose name changes, and an alert.
+void TestAccessibility::verdictsAreAnnounced()
+{
+    roads::groupAnalysis({"100", "100", "100", "100"}, "25000");
+    Formjin2 &jin2 = screens::formjin2();
+    QVERIFY(QTest::qWaitForWindowActive(&jin2));
+    ui::choose(jin2.Cmb2, 1);
+    for (const auto &[field, text] :
+         {std::pair {jin2.Textdj, "8.8"}, std::pair {jin2.Textqf, "640"},
+          std::pair {jin2.Textqd, "800"}, std::pair {jin2.Textd, "16"},
+          std::pair {jin2.Texts, "3"}})
+        ui::type(field, text);
+    ui::choose(jin2.Cmb3, 15);
+    ui::type(jin2.Textxj1, "23.752");
+    ui::click(jin2.Optju);
+    ui::type(jin2.Textjul, "400");
+    ui::type(jin2.Textjub, "500");
+    ui::type(jin2.Textyyjy, "380");
+    ui::type(jin2.Textccxs, "0.71");
+    ui::type(jin2.Textqkxs, "4.8");
+    ui::type(jin2.Textaqxs, "2.5");
+    QList<std::pair<QLabel *, QString>> heard;
+    const QMetaObject::Connection listening
+            = connect(&kit::announcer(), &kit::Announcer::announced, this,
+                      [&heard](QLabel *label, const QString &text) {
+                          heard.append({label, text});
+                      });
+    for (QPushButton *check : {jin2.Command3, jin2.Command4, jin2.Command5}) {
+        heard.clear();
+        ui::click(check);
+        QVERIFY2(heard.size() == 1 && heard[0].first->text() == heard[0].second
+                         && heard[0].second.contains("符合要求"),
+                 qPrintable(check->text()));
+    }
+    disconnect(listening);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
