@@ -4,11 +4,14 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
+#include <QSize>
 #include <QWidget>
 
 #include <utility>
 
 struct DistanceSeries;
+class QScrollBar;
 
 // A screen of the program: a fixed top-level window with the window font, whose client
 // area is given in twips. No screen can be closed from its title bar or window menu; only
@@ -29,6 +32,11 @@ public:
     static bool ending();
     static void setEnding(bool ending);
 
+    // A screen larger than the room it has (a scaled screen, a small display) keeps its size
+    // inside and scrolls: the window takes the room, and scroll bars move the content. With
+    // room enough nothing changes. Called on every show with the screen's available area.
+    void fitInto(const QSize &room);
+
 signals:
     // Leave this screen for the one of that name ("Formjin2").
     void moveRequested(const QString &screen);
@@ -40,8 +48,17 @@ signals:
     void reportRequested();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // The free background offers the commands the shell gave the screen (the design files and
     // the sheet).
     void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void scrollTo(QPoint offset);
+    void keepInView(QWidget *focused);
+
+    QSize content; // the screen's own size
+    QPoint offset; // how far the content is scrolled
+    QScrollBar *across = nullptr, *down = nullptr;
 };

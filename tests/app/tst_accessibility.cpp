@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cmath>
@@ -35,6 +36,7 @@ private slots:
     void fieldsReadUnderEveryPalette_data();
     void fieldsReadUnderEveryPalette();
     void verdictsAreAnnounced();
+    void aScreenTooLargeScrolls();
 };
 
 static QList<QWidget *> screensToWalk()
@@ -195,6 +197,37 @@ void TestAccessibility::verdictsAreAnnounced()
                  qPrintable(check->text()));
     }
     disconnect(listening);
+}
+
+// On a display too small for it (a scaled screen), the start screen takes the room there is and
+// scrolls its content: 下一步 at the foot comes into view, and a field that takes the focus is
+// shown. With room enough, the screen is as it was.
+void TestAccessibility::aScreenTooLargeScrolls()
+{
+    Formjin1 &jin1 = screens::formjin1();
+    screens::show(jin1);
+    QVERIFY(QTest::qWaitForWindowActive(&jin1));
+    const QSize size = jin1.size();
+    const QPoint next = jin1.Command5->pos();
+    jin1.fitInto(QSize(size.width() + 100, 400));
+    QCOMPARE(jin1.height(), 400);
+    auto *down = jin1.findChild<QScrollBar *>("screenScrollDown");
+    QVERIFY(down && down->isVisible());
+    QCOMPARE(down->accessibleName(), "上下移动屏幕内容");
+    QVERIFY(!jin1.findChild<QScrollBar *>("screenScrollAcross"));
+    const auto inView = [&](QWidget *w) {
+        const QRect at(w->mapTo(&jin1, QPoint()), w->size());
+        return at.top() >= 0 && at.bottom() < jin1.height();
+    };
+    QVERIFY(!inView(jin1.Command5));
+    down->setValue(down->maximum());
+    QVERIFY(inView(jin1.Command5));
+    jin1.Textk->setFocus();
+    QVERIFY(inView(jin1.Textk));
+    jin1.fitInto(QSize(2000, 2000));
+    QCOMPARE(jin1.size(), size);
+    QCOMPARE(jin1.Command5->pos(), next);
+    QVERIFY(!jin1.findChild<QScrollBar *>("screenScrollDown"));
 }
 
 QTEST_MAIN(TestAccessibility)
