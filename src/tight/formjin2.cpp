@@ -191,6 +191,10 @@ Formjin2::Formjin2(Formjin1 &jin1) : Screen("紧螺栓设计", 11850, 8235), jin
                       "按表三查取：螺纹牙根应力集中对疲劳强度的影响"},
                      {"Textaqxs", "应力幅安全系数 Sa", "按表二查取：不控制预紧力时为 2.5～4"},
              });
+    // A list read by its value takes its name from the label beside it.
+    Label13->setBuddy(Cmb2);
+    Label6->setBuddy(Cmb3);
+    Label14->setBuddy(Textdj);
 
     connect(Command1, &QPushButton::clicked, this, &Formjin2::Command1_Click);
     connect(Command6, &QPushButton::clicked, this, &Formjin2::Command6_Click);

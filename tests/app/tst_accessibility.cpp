@@ -73,6 +73,13 @@ void TestAccessibility::everyControlNamesItself()
     // A result field says it is one, with its symbol and unit.
     QCOMPARE(screens::formjin1().Textfo->accessibleName(), "螺栓的总拉力 Fo，单位 N（计算结果）");
     QVERIFY(screens::formjin2().Textqkxs->toolTip().contains("螺纹牙根应力集中"));
+    // A list is labelled by the label beside it, as AT-SPI reads a list's name.
+    bool labelled = false;
+    for (const auto &[other, relation] :
+         QAccessible::queryAccessibleInterface(screens::formjin2().Cmb3)
+                 ->relations(QAccessible::Label))
+        labelled = labelled || other->text(QAccessible::Name) == "根据表四确定螺栓型号为";
+    QVERIFY(labelled);
 }
 
 // WCAG's contrast of two colours: 1 to 21.
