@@ -4,11 +4,14 @@
 // Renders every screen of the program, filled in along a typical road, into PNG files for the
 // README: what a student sees once the numbers are in; and the calculation sheet of the
 // tight-bolt road as a PDF, whose pages the build turns into pictures.
-// Usage: screenshots [--empty] OUTPUT_FOLDER   (run with QT_QPA_PLATFORM=offscreen)
-// With --empty the screens are rendered as they load, with nothing typed and no sheet.
+// Usage: screenshots [--empty | --examples] OUTPUT_FOLDER   (run with QT_QPA_PLATFORM=offscreen)
+// With --empty the screens are rendered as they load, with nothing typed and no sheet; with
+// --examples the three typical roads are written as design files instead.
 
 #include "app/screens.h"
 #include "design/design_commands.h"
+#include "design/design_file.h"
+#include "design/snapshot.h"
 #include "group/formjin1.h"
 #include "loose/formsong.h"
 #include "shear/formjian.h"
@@ -86,17 +89,18 @@ void fillTight(Formjin2 &jin2)
     type(jin2.Textqf, "640");
     type(jin2.Textqd, "800");
     jin2.Textqd_LostFocus();
-    type(jin2.Textd, "16");
-    type(jin2.Texts, "3");
-    choose(jin2.Cmb3, 15);
-    type(jin2.Textxj1, "23.752");
+    // S read off table 2 for the estimate M20 and 8.8; d1 of M20 off table 4.
+    type(jin2.Textd, "20");
+    type(jin2.Texts, "4");
+    choose(jin2.Cmb3, 12);
+    type(jin2.Textxj1, "17.294");
     jin2.Optju->click();
     type(jin2.Textjul, "400");
     type(jin2.Textjub, "200");
     type(jin2.Textyyjy, "380");
     jin2.Command3->click();
     jin2.Command4->click();
-    type(jin2.Textccxs, "0.71");
+    type(jin2.Textccxs, "0.81");
     type(jin2.Textqkxs, "4.8");
     type(jin2.Textaqxs, "2.5");
     jin2.Command5->click();
@@ -159,14 +163,46 @@ bool fillAll(const QDir &out)
     return true;
 }
 
+// The course's three typical roads as design files, each saved at its design screen.
+bool writeExamples(const QDir &out)
+{
+    const auto save = [&out](QWidget &screen, const char *name) {
+        screens::show(screen);
+        QApplication::processEvents();
+        QFile file(out.filePath(QString::fromUtf8(name)));
+        const bool written
+                = file.open(QIODevice::WriteOnly) && file.write(design::write(design::take())) > 0;
+        if (!written)
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+        screens::unloadAll();
+        return written;
+    };
+    screens::show(screens::formjin1());
+    screens::formjin1().Optjin->click();
+    fillGroup(screens::formjin1());
+    fillTight(screens::formjin2());
+    if (!save(screens::formjin2(), "紧螺栓.bolt"))
+        return false;
+    screens::show(screens::formjin1());
+    screens::formjin1().Optjiao->click();
+    fillReamed(screens::formjian());
+    if (!save(screens::formjian(), "铰制孔螺栓.bolt"))
+        return false;
+    screens::show(screens::formjin1());
+    screens::formjin1().Optsong->click();
+    fillLoose(screens::formsong());
+    return save(screens::formsong(), "松螺栓.bolt");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const bool empty = argc == 3 && QByteArray(argv[1]) == "--empty";
-    if (argc != 2 && !empty) {
-        std::fprintf(stderr, "usage: screenshots [--empty] OUTPUT_FOLDER\n");
+    const bool examples = argc == 3 && QByteArray(argv[1]) == "--examples";
+    if (argc != 2 && !empty && !examples) {
+        std::fprintf(stderr, "usage: screenshots [--empty | --examples] OUTPUT_FOLDER\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[argc - 1]));
@@ -174,6 +210,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot create %s\n", argv[argc - 1]);
         return 1;
     }
+    if (examples)
+        return writeExamples(out) ? 0 : 1;
     if (!empty && !fillAll(out))
         return 1;
     const struct

@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +48,7 @@ private slots:
     void sheetSaysWhatIsNotTrue();
     void answerKeyOfADesign();
     void classVariants();
+    void readmeCommands();
     void reportFromTheStartScreen();
     void markupInADesignIsText();
     void outputsCheckedFirst();
@@ -345,6 +347,53 @@ void TestCommandLine::classVariants()
     QVERIFY(rows[1].startsWith("01,"));
     // A template no variant of which the key can solve is refused, and nothing is written.
     QCOMPARE(run({"--variants", "0", "--from", task, "-o", dir.filePath("c")}).exitCode, 2);
+}
+
+// Every command the README shows, run as printed on the sample designs, with `boltdesign` the
+// program built: a newcomer's first commands work.
+void TestCommandLine::readmeCommands()
+{
+    QFile readme(BOLTDESIGN_SOURCE_DIR "/README.md");
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    QStringList commands;
+    static const QRegularExpression block(R"(^ {4,}((?:boltdesign|for f in) .*?)(?:\s+# .*)?$)",
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression span(R"(`(boltdesign [^`]*examples/[^`]*)`)");
+    for (const QRegularExpressionMatch &m : block.globalMatch(text))
+        commands << m.captured(1).trimmed();
+    for (const QRegularExpressionMatch &m : span.globalMatch(text))
+        commands << m.captured(1);
+    QVERIFY(commands.size() >= 10);
+
+    const QDir work(dir.filePath("readme"));
+    QVERIFY(QDir().mkpath(work.filePath("examples")) && QDir().mkpath(work.filePath("bin")));
+    QVERIFY(QFile::link(BOLTDESIGN_BINARY, work.filePath("bin/boltdesign")));
+    const QDir examples(BOLTDESIGN_SOURCE_DIR "/examples");
+    const QStringList samples = examples.entryList({"*.bolt"}, QDir::Files);
+    QCOMPARE(samples.size(), 3);
+    for (const QString &sample : samples)
+        QVERIFY(QFile::copy(examples.filePath(sample), work.filePath("examples/" + sample)));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PATH", work.filePath("bin") + ":" + env.value("PATH"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const QString &command : commands) {
+        // The one that opens a window runs until it is stopped.
+        const bool window = !command.contains(" --") && !command.startsWith("for ");
+        QProcess shell;
+        shell.setProcessEnvironment(env);
+        shell.setWorkingDirectory(work.path());
+        shell.start("bash", {"-c", window ? "timeout 3 " + command : command});
+        QVERIFY2(shell.waitForFinished(300000), qPrintable(command));
+        const int code = shell.exitCode();
+        QVERIFY2(window ? (code == 124 || code == 0) : code == 0,
+                 qPrintable(command + ": " + QString::number(code) + " "
+                            + QString::fromUtf8(shell.readAllStandardError())));
+    }
+    for (const char *written : {"cs.txt", "计算书.pdf", "答案.html", "分组题目/答案汇总.csv",
+                                "examples/紧螺栓.pdf", "examples/松螺栓.pdf"})
+        QVERIFY2(QFileInfo(work.filePath(QString::fromUtf8(written))).size() > 0, written);
 }
 
 // Saved on the start screen with the tight-bolt screen loaded: the report is that screen's.
