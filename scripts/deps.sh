@@ -3,6 +3,19 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages the build, the program and the tests need, when any is missing.
 # Sourced by run.sh and test.sh; takes the package list as arguments.
+# Runs a command as root: directly as root, through sudo where there is one, else says what to
+# run as root and fails.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        echo "Please run as root: $*" >&2
+        return 1
+    fi
+}
+
 install_missing() {
     local missing=()
     local pkg

@@ -12,7 +12,7 @@ install_missing "${BUILD_PACKAGES[@]}" libqt6test6 clang libclang-rt-14-dev clan
     poppler-utils reuse
 # Some suites run again under a decimal-comma locale.
 if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
-    if [ "$(id -u)" -eq 0 ]; then localedef -i de_DE -f UTF-8 de_DE.UTF-8; else sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8; fi
+    as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
 
 export QT_QPA_PLATFORM=offscreen
@@ -48,12 +48,18 @@ cmake --build build/fuzz -j2 --target fuzz_numeric fuzz_design fuzz_restore
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A failing input and the fuzzer's whole log are kept outside the temporary folder.
+kept=$PWD/build/fuzz/found
 fuzz() {
     local target=$1 seeds=$2
-    mkdir -p "$work/$target"
+    mkdir -p "$work/$target" "$kept"
     cp "$seeds"/* "$work/$target"/
-    (cd "$work" && "$OLDPWD/build/fuzz/fuzz/$target" "$work/$target" -max_total_time="$FUZZ_SECONDS" \
-        -print_final_stats=1 2>&1 | tail -n 3)
+    if ! (cd "$work" && "$OLDPWD/build/fuzz/fuzz/$target" "$work/$target" \
+        -max_total_time="$FUZZ_SECONDS" -artifact_prefix="$kept/$target-" >"$kept/$target.log" 2>&1); then
+        cat "$kept/$target.log"
+        echo "fuzz: $target FAILED; the input that fails and the log are kept in $kept" >&2
+        return 1
+    fi
     echo "fuzz: $target, no failure in ${FUZZ_SECONDS} s"
 }
 fuzz fuzz_numeric fuzz/corpus
