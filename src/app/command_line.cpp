@@ -41,6 +41,43 @@ int refuse(const QString &why)
     return 1;
 }
 
+// The columns a text takes on a terminal: Chinese characters and full-width signs take two.
+int displayWidth(const QString &text)
+{
+    int width = 0;
+    for (const QChar c : text)
+        width += c.unicode() >= 0x2E80 && !(c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) ? 2 : 1;
+    return width;
+}
+
+// The help, in Chinese, its descriptions in one column however wide the option names are.
+QString helpText(const QString &description, const QList<QCommandLineOption> &options)
+{
+    QList<std::pair<QString, QString>> rows;
+    for (const QCommandLineOption &option : options) {
+        QStringList names;
+        for (const QString &name : option.names())
+            names << (name.size() == 1 ? "-" : "--") + name;
+        QString left = names.join(QStringLiteral(", "));
+        if (!option.valueName().isEmpty())
+            left += " <" + option.valueName() + ">";
+        rows.append({left, option.description()});
+    }
+    rows.append({QStringLiteral("设计文件"), QStringLiteral("启动时打开的设计文件 (*.bolt)。")});
+    int column = 0;
+    for (const auto &[left, right] : rows)
+        column = std::max(column, displayWidth(left));
+    QString text = QStringLiteral("用法：%1 [选项] [设计文件]\n%2\n\n选项：\n")
+                           .arg(QCoreApplication::applicationName(), description);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (i + 1 == rows.size())
+            text += QStringLiteral("\n参数：\n");
+        const auto &[left, right] = rows[i];
+        text += "  " + left + QString(column - displayWidth(left) + 2, u' ') + right + "\n";
+    }
+    return text;
+}
+
 } // namespace
 
 Request parse(const QStringList &arguments)
@@ -48,15 +85,20 @@ Request parse(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
             QStringLiteral("螺栓设计：螺栓组受力分析，紧螺栓、铰制孔螺栓和松螺栓的设计与校核。"));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("显示这些选项的说明。"));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("显示版本。"));
+    parser.addOption(help);
+    parser.addOption(version);
     const QCommandLineOption report(
             QStringLiteral("report"),
             QStringLiteral("不打开窗口，把设计文件中螺栓设计界面的主要参数写成报告（GBK 文本）。"),
             QStringLiteral("设计文件"));
     const QCommandLineOption output(
             {QStringLiteral("o"), QStringLiteral("output")},
-            QStringLiteral("报告或计算书写入的文件；报告的 - 表示标准输出。"),
+            QStringLiteral("--report、--sheet、--answer 写入的文件（报告的 - 表示标准输出）；"
+                           "--variants 写入的文件夹。"),
             QStringLiteral("文件"));
     const QCommandLineOption sheet(
             QStringLiteral("sheet"),
@@ -104,11 +146,10 @@ Request parse(const QStringList &arguments)
         say(stderr, QStringLiteral("boltdesign: %1\n").arg(parser.errorText()));
         return request;
     }
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        // Parsed before the application exists, which would otherwise name the program.
+    if (parser.isSet(help)) {
         say(stdout,
-            parser.helpText().replace(QLatin1String("<executable_name>"),
-                                      QCoreApplication::applicationName()));
+            helpText(parser.applicationDescription(),
+                     {help, version, report, sheet, answer, variants, from, seed, ranges, output}));
         request.exitCode = 0;
         return request;
     }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QHashSeed>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -45,9 +46,28 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const commandline::Request request = commandline::parse(arguments);
+    commandline::Request request;
+    {
+        // Qt's own texts of the command line (its errors) read in Chinese: the translator
+        // needs an application, which lives while the arguments are read.
+        QCoreApplication reading(argc, argv);
+        installChineseTranslations();
+        request = commandline::parse(arguments);
+    }
     if (request.mode == commandline::Mode::Done)
         return request.exitCode;
+#ifdef Q_OS_LINUX
+    // Without a display the windows cannot open: say so in one line, rather than Qt's abort.
+    if (request.mode == commandline::Mode::Program && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs(
+                "boltdesign: 没有图形显示（DISPLAY 和 WAYLAND_DISPLAY 都没有设置），不能打开窗口；"
+                "--report、--sheet、--answer 和 --variants 不需要显示。\n",
+                stderr);
+        return 1;
+    }
+#endif
 
     // The modes without a window need no display, whatever platform the environment names.
     const bool headless = request.mode != commandline::Mode::Program;

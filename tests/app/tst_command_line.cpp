@@ -90,13 +90,36 @@ TestCommandLine::Run TestCommandLine::run(const QStringList &arguments, const QS
 
 void TestCommandLine::helpAndVersion()
 {
-    for (const char *option : {"--help", "--help-all"}) {
-        const Run help = run({option});
+    // In Chinese under any locale, its descriptions in one column of the terminal.
+    for (const char *locale : {"C", "zh_CN.UTF-8"}) {
+        qputenv("LC_ALL", locale);
+        const Run help = run({"--help"});
+        const Run bogus = run({"--bogus"});
+        qunsetenv("LC_ALL");
         QCOMPARE(help.exitCode, 0);
-        QVERIFY2(help.out.startsWith("Usage: boltdesign [options] [设计文件]"),
-                 help.out.constData());
-        QVERIFY(help.out.contains("--report <设计文件>"));
+        QVERIFY2(help.out.startsWith("用法：boltdesign [选项] [设计文件]"), help.out.constData());
+        static const QRegularExpression english("\\b(Usage|Options|Arguments|Displays|Unknown|"
+                                                "option|help|version)\\b(?![-])");
+        const QString out = QString::fromUtf8(help.out);
+        for (const QString &line : out.split('\n')) {
+            // Option names are English by nature; their descriptions and the headings are not.
+            const QString prose = line.section(QRegularExpression("  +"), -1);
+            QVERIFY2(!prose.contains(english) || prose.startsWith("-"), qPrintable(line));
+        }
+        const qsizetype report = out.indexOf("不打开窗口，把设计文件中");
+        const qsizetype output = out.indexOf("--report、--sheet、--answer 写入的文件");
+        QVERIFY(report > 0 && output > 0);
+        // "--report <设计文件>" has two Chinese characters more than "-o, --output <文件>": each
+        // takes two columns, so its description starts two characters earlier in its line.
+        QCOMPARE(report - out.lastIndexOf('\n', report) + 2,
+                 output - out.lastIndexOf('\n', output));
+        QCOMPARE(bogus.exitCode, 2);
+        QCOMPARE(QString::fromUtf8(bogus.err), "boltdesign: 未知选项“bogus”。\n");
     }
+    // Without a display, one line in Chinese rather than Qt's abort.
+    const Run windowless = run({});
+    QCOMPARE(windowless.exitCode, 1);
+    QVERIFY2(windowless.err.startsWith("boltdesign: 没有图形显示"), windowless.err.constData());
     const Run version = run({"--version"});
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.out, "boltdesign " BOLTDESIGN_VERSION "\n");
