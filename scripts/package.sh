@@ -1,32 +1,39 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The boltdesign developers
 # SPDX-License-Identifier: MIT
-# Builds the Debian package of the program into build/package, with Debian's hardening flags,
-# and checks it as Debian would: lintian, the AppStream metadata and the desktop entry. Any
-# error or warning fails the script.
+# Builds the Debian source package and, from it with debhelper, the binary package and its
+# debug symbols, into build/debian; builds the binary package a second time and compares the
+# two (the date of every file is the changelog's: SOURCE_DATE_EPOCH); checks them as Debian
+# would: lintian (pedantic) on the source and the binary package, the AppStream metadata and
+# the desktop entry. Any error or warning fails the script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-install_missing "${BUILD_PACKAGES[@]}" dpkg-dev file lintian appstream desktop-file-utils
+install_missing "${BUILD_PACKAGES[@]}" dpkg-dev debhelper file lintian appstream desktop-file-utils
 
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-# The package holds the program only: installing builds nothing else.
-cmake -S . -B build/package -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
-    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
-    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS) -fno-ident" \
-    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-echo "package: building the program"
-cmake --build build/package -j2 --target boltdesign | grep -E '^\[ *[0-9]+%\] (Linking|Built target boltdesign)' || true
-rm -f build/package/*.deb
-if ! (cd build/package && cpack -G DEB >cpack.log 2>&1); then
-    cat build/package/cpack.log
-    exit 1
-fi
-deb=$(ls build/package/*.deb)
-echo "package: $deb"
+out=$PWD/build/debian
+build() { # the source tree as the repository holds it, packaged in $out/$1
+    local dir=$out/$1
+    rm -rf "$dir"
+    mkdir -p "$dir/boltdesign"
+    git ls-files -z | xargs -0 cp --parents -t "$dir/boltdesign"
+    echo "package: building in $dir"
+    (cd "$dir/boltdesign" && dpkg-buildpackage -us -uc >"$dir/build.log" 2>&1) || {
+        cat "$dir/build.log"
+        exit 1
+    }
+}
+build first
+build second
+deb=$(ls "$out"/first/boltdesign_*.deb)
+for file in "$out"/first/*.deb; do
+    cmp "$file" "$out/second/$(basename "$file")"
+done
+echo "package: $(basename "$deb") and its debug symbols, the same bytes in two builds"
 
 echo "lintian:"
-lintian --allow-root --fail-on error,warning --display-info "$deb"
+lintian --allow-root --pedantic --fail-on error,warning,pedantic --display-info \
+    "$out"/first/boltdesign_*.dsc "$deb"
 appstreamcli validate --no-net packaging/io.github.boltdesign.boltdesign.metainfo.xml
-desktop-file-validate packaging/boltdesign.desktop
+desktop-file-validate packaging/io.github.boltdesign.boltdesign.desktop
 echo "package checks: clean"
