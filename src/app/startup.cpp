@@ -38,11 +38,14 @@ bool startProgram(SingleCopyGuard &guard, const QString &design)
         return false;
     }
     screens::show(screens::Id::Formjin1);
+    design::markDesignSaved();
     return true;
 }
 
 void openDesignOnStart(const QString &path)
 {
+    if (!design::mayReplaceDesign(&screens::formjin1()))
+        return;
     if (const std::optional<QString> failure = design::openDesignFile(path, true))
         dialogs().message(&screens::formjin1(),
                           QStringLiteral("不能打开设计文件：%1\n%2").arg(path, *failure),

@@ -100,12 +100,40 @@ void addCommands(QWidget *screen)
                      [screen] { makeClassVariants(screen); });
 }
 
-void saveDesign(QWidget *screen)
+namespace {
+
+// The design file's bytes of the design as last saved, opened or started with.
+QByteArray &savedDesign()
+{
+    static QByteArray bytes;
+    return bytes;
+}
+
+} // namespace
+
+void markDesignSaved()
+{
+    savedDesign() = write(take());
+}
+
+bool mayReplaceDesign(QWidget *screen)
+{
+    if (write(take()) == savedDesign())
+        return true;
+    const std::optional<int> answer = dialogs().choose(
+            screen, QStringLiteral("当前设计有未保存的修改。要先保存吗？"), kTitle,
+            {QStringLiteral("保存"), QStringLiteral("不保存"), QStringLiteral("取消")});
+    if (!answer || *answer == 2)
+        return false;
+    return *answer == 1 || saveDesign(screen);
+}
+
+bool saveDesign(QWidget *screen)
 {
     const std::optional<QString> path = dialogs().saveFileName(
             screen, QStringLiteral("螺栓设计.bolt"), designFiles(), QStringLiteral("bolt"));
     if (!path || path->isEmpty())
-        return;
+        return false;
     const QByteArray bytes = write(take());
     // The reader's limit lies above any design; should a design ever pass it, it is not
     // written as a file that would then be refused.
@@ -113,11 +141,15 @@ void saveDesign(QWidget *screen)
         dialogs().message(
                 screen, files::cannotSaveMessage(*path, QStringLiteral("设计太大（超过 32 MB）。")),
                 kTitle, DialogService::Icon::Stop);
-        return;
+        return false;
     }
-    if (const std::optional<QString> failure = files::writeAtomically(*path, bytes))
+    if (const std::optional<QString> failure = files::writeAtomically(*path, bytes)) {
         dialogs().message(screen, files::cannotSaveMessage(*path, *failure), kTitle,
                           DialogService::Icon::Stop);
+        return false;
+    }
+    savedDesign() = bytes;
+    return true;
 }
 
 void openDesign(QWidget *screen)
@@ -127,7 +159,7 @@ void openDesign(QWidget *screen)
             screen,
             designFiles() << DialogService::FileType {QStringLiteral("计算书 (*.pdf *.html)"),
                                                       QStringLiteral("*.pdf *.html")});
-    if (!path || path->isEmpty())
+    if (!path || path->isEmpty() || !mayReplaceDesign(screen))
         return;
     if (const std::optional<QString> failure = openDesignFile(*path, true))
         dialogs().message(screen, QStringLiteral("不能打开设计文件：%1\n%2").arg(*path, *failure),
@@ -269,7 +301,10 @@ std::optional<QString> openDesignFile(const QString &path, bool showScreen)
     const std::variant<State, QString> state = readDesignFile(path);
     if (const QString *why = std::get_if<QString>(&state))
         return *why;
-    return restore(std::get<State>(state), showScreen);
+    const std::optional<QString> failure = restore(std::get<State>(state), showScreen);
+    if (!failure)
+        markDesignSaved();
+    return failure;
 }
 
 } // namespace design

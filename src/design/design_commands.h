@@ -20,11 +20,16 @@ namespace design {
 // Adds the commands to a screen: their shortcuts work wherever the focus is on it.
 void addCommands(QWidget *screen);
 
-// "保存设计文件…": Save As, then the whole state written atomically.
-void saveDesign(QWidget *screen);
+// "保存设计文件…": Save As, then the whole state written atomically; whether it was saved.
+bool saveDesign(QWidget *screen);
 // "打开设计文件…": Open, then the file's state in place of the current one. A file that
 // cannot be read changes nothing and is explained in a message.
 void openDesign(QWidget *screen);
+// The design on the screens as it now stands is the one saved, opened or started with.
+void markDesignSaved();
+// Before a design replaces the one on the screens: true when that one has no change since it
+// was saved, or the user saved it or chose not to (保存 / 不保存 / 取消).
+bool mayReplaceDesign(QWidget *screen);
 // "导出计算书…": Save As with the PDF and HTML types, then the sheet of the current state.
 void exportSheet(QWidget *screen);
 

@@ -37,6 +37,11 @@ public:
             = 0;
     // An Open dialog showing files of these types; the chosen path, empty on Cancel.
     virtual std::optional<QString> openFileName(QWidget *parent, const QList<FileType> &types) = 0;
+    // A question with buttons of the given captions; the index of the one chosen, empty when
+    // the box is closed. The last button is the one Escape presses.
+    virtual std::optional<int> choose(QWidget *parent, const QString &text, const QString &title,
+                                      const QStringList &buttons)
+            = 0;
     // A dialog choosing a folder, titled `title`; the chosen path, empty on Cancel.
     virtual std::optional<QString> folder(QWidget *parent, const QString &title) = 0;
     // A Save As dialog proposing `fileName`; the chosen path, empty on Cancel. A name typed

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 
 void QtDialogs::message(QWidget *parent, const QString &text, const QString &title, Icon icon)
 {
@@ -24,6 +25,25 @@ void QtDialogs::message(QWidget *parent, const QString &text, const QString &tit
     // A message may quote a file name or a field: shown as it is, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+std::optional<int> QtDialogs::choose(QWidget *parent, const QString &text, const QString &title,
+                                     const QStringList &buttons)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QList<QAbstractButton *> added;
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        added << box.addButton(buttons.at(i),
+                               i + 1 == buttons.size() ? QMessageBox::RejectRole
+                                                       : QMessageBox::AcceptRole);
+    if (!added.isEmpty()) {
+        box.setDefaultButton(qobject_cast<QPushButton *>(added.first()));
+        box.setEscapeButton(added.last());
+    }
+    box.exec();
+    const qsizetype chosen = added.indexOf(box.clickedButton());
+    return chosen >= 0 ? std::optional<int>(int(chosen)) : std::nullopt;
 }
 
 std::optional<QString> QtDialogs::input(QWidget *parent, const QString &prompt,

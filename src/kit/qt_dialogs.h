@@ -14,6 +14,8 @@ public:
                                  QPoint screenPosTwips) override;
     std::optional<QString> openFileName(QWidget *parent, const QList<FileType> &types) override;
     std::optional<QString> folder(QWidget *parent, const QString &title) override;
+    std::optional<int> choose(QWidget *parent, const QString &text, const QString &title,
+                              const QStringList &buttons) override;
     std::optional<QString> saveFileName(QWidget *parent, const QString &fileName,
                                         const QList<FileType> &types, const QString &defaultSuffix,
                                         int *chosenType = nullptr) override;

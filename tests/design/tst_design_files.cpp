@@ -58,6 +58,7 @@ private slots:
     void titleBlockKeptAndRemembered();
     void oldFilesKeepTheDesignNotTheForm();
     void backgroundMenu();
+    void unsavedChangesAskFirst();
 
 private:
     static void groupRoad(int untilDistance);
@@ -507,6 +508,50 @@ void TestDesignFiles::saveWithCtrlS()
     QCOMPARE(fixture->dialogs.asked.last().text,
              "文件不能保存：" + dir.filePath("gone/a.bolt")
                      + "\n文件夹不存在，请选择一个已有的文件夹。");
+}
+
+// Opening a design over one with changes not yet saved asks first: 取消 keeps the screens as
+// they are, 不保存 opens, 保存 saves then opens; with no change it does not ask.
+void TestDesignFiles::unsavedChangesAskFirst()
+{
+    Formjin1 &jin1 = screens::formjin1();
+    screens::show(jin1);
+    shown();
+    ui::type(jin1.Textk, "1.3");
+    const QString other = dir.filePath("other.bolt");
+    QFile file(other);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(state());
+    file.close();
+    design::markDesignSaved();
+    const auto asks = [&] {
+        for (const auto &asked : fixture->dialogs.asked)
+            if (asked.kind == ScriptedDialogs::Asked::Choice)
+                return true;
+        return false;
+    };
+    openWithCtrlO(other);
+    QVERIFY(!asks()); // nothing changed since it was saved
+
+    ui::type(jin1.Textk, "1.1");
+    fixture->dialogs.asked.clear();
+    fixture->dialogs.choiceAnswers.enqueue(2);
+    openWithCtrlO(other);
+    QVERIFY(asks());
+    QCOMPARE(jin1.Textk->text(), "1.1");
+
+    fixture->dialogs.choiceAnswers.enqueue(1);
+    openWithCtrlO(other);
+    QCOMPARE(jin1.Textk->text(), "1.3");
+
+    ui::type(jin1.Textk, "1.2");
+    const QString kept = dir.filePath("kept.bolt");
+    fixture->dialogs.choiceAnswers.enqueue(0);
+    fixture->dialogs.fileAnswers.enqueue(other);
+    fixture->dialogs.fileAnswers.enqueue(kept);
+    QTest::keyClick(shown(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(jin1.Textk->text(), "1.3");
+    QVERIFY(QFile::exists(kept));
 }
 
 // The free background of a screen offers the commands with their shortcuts.

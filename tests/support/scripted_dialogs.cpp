@@ -51,3 +51,10 @@ void ScriptedDialogs::progress(QWidget *, const QString &title, const QString &t
     asked.append({Asked::Progress, text, title, Icon::Information, {}, {}, {}});
     work([this](int done) { return stopAfter < 0 || done < stopAfter; });
 }
+
+std::optional<int> ScriptedDialogs::choose(QWidget *, const QString &text, const QString &title,
+                                           const QStringList &)
+{
+    asked.append({Asked::Choice, text, title, Icon::Information, {}, {}, {}});
+    return choiceAnswers.isEmpty() ? std::optional<int>(defaultChoice) : choiceAnswers.dequeue();
+}

@@ -15,7 +15,7 @@ class ScriptedDialogs : public DialogService
 public:
     struct Asked
     {
-        enum Kind { Message, Input, SaveFile, OpenFile, Folder, Form, Progress } kind;
+        enum Kind { Message, Input, SaveFile, OpenFile, Folder, Form, Progress, Choice } kind;
         QString text; // message or prompt; the proposed file name
         QString title;
         Icon icon = Icon::Information;
@@ -37,6 +37,8 @@ public:
                                  QPoint screenPosTwips) override;
     std::optional<QString> openFileName(QWidget *parent, const QList<FileType> &types) override;
     std::optional<QString> folder(QWidget *parent, const QString &title) override;
+    std::optional<int> choose(QWidget *parent, const QString &text, const QString &title,
+                              const QStringList &buttons) override;
     std::optional<QString> saveFileName(QWidget *parent, const QString &fileName,
                                         const QList<FileType> &types, const QString &defaultSuffix,
                                         int *chosenType = nullptr) override;
@@ -44,6 +46,10 @@ public:
                                     const QStringList &labels, const QStringList &values) override;
     void progress(QWidget *parent, const QString &title, const QString &text, int steps,
                   const std::function<void(const std::function<bool(int done)> &)> &work) override;
+    // The buttons the scripted user presses in questions, in order; when none is left, the one
+    // at `defaultChoice` (the second: "不保存" of the question before a design is replaced).
+    QQueue<std::optional<int>> choiceAnswers;
+    int defaultChoice = 1;
     // The step after which the scripted user stops a progress dialog; none unless told.
     int stopAfter = -1;
     // The type the scripted user chooses in Save As (the first one unless told).
