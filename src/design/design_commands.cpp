@@ -301,7 +301,7 @@ std::optional<QString> openDesignFile(const QString &path, bool showScreen)
     const std::variant<State, QString> state = readDesignFile(path);
     if (const QString *why = std::get_if<QString>(&state))
         return *why;
-    const std::optional<QString> failure = restore(std::get<State>(state), showScreen);
+    std::optional<QString> failure = restore(std::get<State>(state), showScreen);
     if (!failure)
         markDesignSaved();
     return failure;

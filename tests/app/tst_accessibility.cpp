@@ -172,24 +172,8 @@ void TestAccessibility::fieldsReadUnderEveryPalette()
 // them: a label whose name changes, and an alert.
 void TestAccessibility::verdictsAreAnnounced()
 {
-    roads::groupAnalysis({"100", "100", "100", "100"}, "25000");
+    roads::tightBolt("400");
     Formjin2 &jin2 = screens::formjin2();
-    QVERIFY(QTest::qWaitForWindowActive(&jin2));
-    ui::choose(jin2.Cmb2, 1);
-    for (const auto &[field, text] :
-         {std::pair {jin2.Textdj, "8.8"}, std::pair {jin2.Textqf, "640"},
-          std::pair {jin2.Textqd, "800"}, std::pair {jin2.Textd, "16"},
-          std::pair {jin2.Texts, "3"}})
-        ui::type(field, text);
-    ui::choose(jin2.Cmb3, 15);
-    ui::type(jin2.Textxj1, "23.752");
-    ui::click(jin2.Optju);
-    ui::type(jin2.Textjul, "400");
-    ui::type(jin2.Textjub, "500");
-    ui::type(jin2.Textyyjy, "380");
-    ui::type(jin2.Textccxs, "0.71");
-    ui::type(jin2.Textqkxs, "4.8");
-    ui::type(jin2.Textaqxs, "2.5");
     QList<std::pair<QLabel *, QString>> heard;
     const QMetaObject::Connection listening
             = connect(&kit::announcer(), &kit::Announcer::announced, this,

@@ -63,7 +63,6 @@ private slots:
     void exportWithCtrlP();
 
 private:
-    static void tightRoad(const QString &faceLength);
     // The sheet's text as a reader sees it, in HTML and in the PDF, without blanks.
     static QString htmlText(const sheet::Sheet &s);
     static QString pdfText(const sheet::Sheet &s);
@@ -130,37 +129,9 @@ void TestSheet::expectEverywhere(const sheet::Sheet &s, const QStringList &texts
     }
 }
 
-// The typical tight-bolt road; a face of L × 500 (40 opens the joint, 400 keeps it closed).
-void TestSheet::tightRoad(const QString &faceLength)
-{
-    Formjin1 &jin1 = screens::formjin1();
-    screens::show(jin1);
-    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&jin1);
-    roads::groupAnalysis({"100", "100", "100", "100"}, "25000");
-    Formjin2 &jin2 = screens::formjin2();
-    [[maybe_unused]] const bool shown = QTest::qWaitForWindowActive(&jin2);
-    ui::choose(jin2.Cmb2, 1);
-    ui::type(jin2.Textdj, "8.8");
-    ui::type(jin2.Textqf, "640");
-    ui::type(jin2.Textqd, "800");
-    ui::type(jin2.Textd, "16");
-    ui::type(jin2.Texts, "3");
-    ui::choose(jin2.Cmb3, 15);
-    ui::type(jin2.Textxj1, "23.752");
-    ui::click(jin2.Optju);
-    ui::type(jin2.Textjul, faceLength);
-    ui::type(jin2.Textjub, "500");
-    ui::type(jin2.Textyyjy, "380");
-    ui::click(jin2.Command3);
-    ui::type(jin2.Textccxs, "0.71");
-    ui::type(jin2.Textqkxs, "4.8");
-    ui::type(jin2.Textaqxs, "2.5");
-    ui::click(jin2.Command5);
-}
-
 void TestSheet::tightBoltRoad()
 {
-    tightRoad("400");
+    roads::tightBolt("400");
     Formjin1 &jin1 = screens::formjin1();
     Formjin2 &jin2 = screens::formjin2();
     ui::click(jin2.Command4);
@@ -264,7 +235,7 @@ void TestSheet::looseBoltRoad()
 
 void TestSheet::failedChecksShowAsFailed()
 {
-    tightRoad("40");
+    roads::tightBolt("40");
     Formjin2 &jin2 = screens::formjin2();
     ui::type(jin2.Textxj1, "9"); // smaller than the d1 found
     const sheet::Sheet s = design::sheetOfScreens();
@@ -283,7 +254,7 @@ void TestSheet::failedChecksStayOnTheSheet_data()
     QTest::addColumn<QString>("verdict");
     // The screen empties the open [σp] it refused.
     QTest::newRow("compression side") << Road([](ScreenFixture &) {
-        tightRoad("400");
+        roads::tightBolt("400");
         Formjin2 &jin2 = screens::formjin2();
         ui::type(jin2.Textyyjy, "0.1");
         ui::click(jin2.Command3);
@@ -292,14 +263,14 @@ void TestSheet::failedChecksStayOnTheSheet_data()
                                       << "未完成：缺少 [σp]";
     // The screen asks for a larger F″ (cancelled here) and goes back for a new F′.
     QTest::newRow("separating side") << Road([](ScreenFixture &f) {
-        tightRoad("40");
+        roads::tightBolt("40");
         f.dialogs.inputAnswers.enqueue(std::nullopt);
         ui::click(screens::formjin2().Command4);
     }) << "结合面受拉边不开缝"
                                      << "未完成：缺少 F″";
     // The screen empties d1 for a larger size.
     QTest::newRow("fatigue") << Road([](ScreenFixture &) {
-        tightRoad("400");
+        roads::tightBolt("400");
         Formjin2 &jin2 = screens::formjin2();
         ui::type(jin2.Textaqxs, "100");
         ui::click(jin2.Command5);
@@ -307,13 +278,13 @@ void TestSheet::failedChecksStayOnTheSheet_data()
     }) << "疲劳强度"
                              << "未完成：缺少 d1(所选)";
     QTest::newRow("size") << Road([](ScreenFixture &) {
-        tightRoad("400");
+        roads::tightBolt("400");
         ui::type(screens::formjin2().Textxj1, "9");
     }) << "所选螺栓的尺寸"
                           << "不满足：所选螺栓太小，应选更大的型号";
     QTest::newRow("preload taken")
             << Road([](ScreenFixture &) {
-                   tightRoad("400");
+                   roads::tightBolt("400");
                    ui::click(screens::formjin2().Command1);
                    ui::type(screens::formjin1().Textfp1, "10000");
                })
@@ -355,7 +326,7 @@ void TestSheet::failedChecksStayOnTheSheet()
 // bolt for the new Fo, says that the screen's d1 is old, and fails the bolt chosen.
 void TestSheet::staleFieldsAreListed()
 {
-    tightRoad("400");
+    roads::tightBolt("400");
     Formjin2 &jin2 = screens::formjin2();
     const QString oldD1 = jin2.textxj->text();
     ui::click(jin2.Command1);
@@ -412,7 +383,7 @@ void TestSheet::sheetOpensAsItsDesign_data()
 void TestSheet::sheetOpensAsItsDesign()
 {
     QFETCH(QString, name);
-    tightRoad("400");
+    roads::tightBolt("400");
     const QByteArray saved = design::write(design::take());
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
@@ -461,7 +432,7 @@ void TestSheet::pagesOfThePdf_data()
     QTest::addColumn<QStringList>("headings");
     QTest::addColumn<QStringList>("absent"); // the tight bolt's steps on another bolt's sheet
     const QStringList tightSteps = {"螺栓组受力分析", "预紧力", "螺栓的总拉力", "Fo", "线图"};
-    QTest::newRow("tight bolt") << Road([](ScreenFixture &) { tightRoad("400"); })
+    QTest::newRow("tight bolt") << Road([](ScreenFixture &) { roads::tightBolt("400"); })
                                 << QStringList({"一、设计任务与已知数据", "二、螺栓组受力分析",
                                                 "三、螺栓的强度计算与尺寸选择", "四、校核",
                                                 "五、结论"})
@@ -565,7 +536,7 @@ void TestSheet::subscripts()
 // form, the folder in a dialog, and says what it wrote; a count that is no count is refused.
 void TestSheet::classVariantsFromTheMenu()
 {
-    tightRoad("400");
+    roads::tightBolt("400");
     QTemporaryDir dir;
     fixture->dialogs.formAnswers.enqueue(QStringList({"3", "7"}));
     fixture->dialogs.fileAnswers.enqueue(dir.filePath("class"));

@@ -8,6 +8,7 @@
 #include "loose/formsong.h"
 #include "screen_fixture.h"
 #include "shear/formjian.h"
+#include "tight/formjin2.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,6 +92,33 @@ void looseBolt()
     ui::type(song.Texts, "1.5");
     ui::choose(song.Cmb3, 5);
     ui::type(song.Textxj1, "4.917");
+}
+
+void tightBolt(const QString &faceLength)
+{
+    Formjin1 &jin1 = screens::formjin1();
+    screens::show(jin1);
+    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&jin1);
+    roads::groupAnalysis({"100", "100", "100", "100"}, "25000");
+    Formjin2 &jin2 = screens::formjin2();
+    [[maybe_unused]] const bool shown = QTest::qWaitForWindowActive(&jin2);
+    ui::choose(jin2.Cmb2, 1);
+    ui::type(jin2.Textdj, "8.8");
+    ui::type(jin2.Textqf, "640");
+    ui::type(jin2.Textqd, "800");
+    ui::type(jin2.Textd, "16");
+    ui::type(jin2.Texts, "3");
+    ui::choose(jin2.Cmb3, 15);
+    ui::type(jin2.Textxj1, "23.752");
+    ui::click(jin2.Optju);
+    ui::type(jin2.Textjul, faceLength);
+    ui::type(jin2.Textjub, "500");
+    ui::type(jin2.Textyyjy, "380");
+    ui::click(jin2.Command3);
+    ui::type(jin2.Textccxs, "0.71");
+    ui::type(jin2.Textqkxs, "4.8");
+    ui::type(jin2.Textaqxs, "2.5");
+    ui::click(jin2.Command5);
 }
 
 } // namespace roads

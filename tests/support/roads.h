@@ -16,6 +16,11 @@ namespace roads {
 // way, F and Fo; then "下一步" to the tight-bolt screen.
 void groupAnalysis(const QStringList &ri, const QString &preloadTaken);
 
+// The group analysis with F′取 25000 and ri 100 ×4, then the tight-bolt screen through every
+// check: grade B, 8.8, σs 640, σb 800, d 16, S 3, M27 with d1 23.752, a face of L × 500,
+// [σp] 380, εσ 0.71, Kσ 4.8, Sa 2.5 (L 40 opens the joint, 400 keeps it closed).
+void tightBolt(const QString &faceLength);
+
 // From the start screen to the reamed-hole screen, through the bearing check: F 10000, Z 4,
 // m 1, steel, ri 100 ×4, rmax 100, L 200, αmin 0°, hmin 20 on steel, grade A, class 8.8,
 // σb 800, σs 640 (left: [τ] 256, [σp] 512), Fs, d, size M20.
