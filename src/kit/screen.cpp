@@ -61,21 +61,22 @@ void Screen::fitInto(const QSize &room)
                        tall ? room.height() : content.height() + (wide ? bar : 0));
     setFixedSize(window);
     const QSize view(window.width() - (tall ? bar : 0), window.height() - (wide ? bar : 0));
-    const auto make = [this](QScrollBar *&scroll, Qt::Orientation direction, const char *name,
-                             const QString &spoken) {
-        if (!scroll) {
-            scroll = new QScrollBar(direction, this);
-            scroll->setObjectName(QLatin1String(name));
-            scroll->setAccessibleName(spoken);
-            connect(scroll, &QScrollBar::valueChanged, this, [this] {
-                scrollTo(QPoint(across ? across->value() : 0, down ? down->value() : 0));
-            });
-        }
-        scroll->show();
-        scroll->raise();
-    };
+    // The bars are the window's, not the design's: without a name of the form's own, the
+    // design file leaves them out.
+    const auto make
+            = [this](QScrollBar *&scroll, Qt::Orientation direction, const QString &spoken) {
+                  if (!scroll) {
+                      scroll = new QScrollBar(direction, this);
+                      scroll->setAccessibleName(spoken);
+                      connect(scroll, &QScrollBar::valueChanged, this, [this] {
+                          scrollTo(QPoint(across ? across->value() : 0, down ? down->value() : 0));
+                      });
+                  }
+                  scroll->show();
+                  scroll->raise();
+              };
     if (wide) {
-        make(across, Qt::Horizontal, "screenScrollAcross", QStringLiteral("左右移动屏幕内容"));
+        make(across, Qt::Horizontal, QStringLiteral("左右移动屏幕内容"));
         across->setGeometry(0, view.height(), view.width(), bar);
         across->setRange(0, content.width() - view.width());
         across->setPageStep(view.width());
@@ -84,7 +85,7 @@ void Screen::fitInto(const QSize &room)
         across->hide();
     }
     if (tall) {
-        make(down, Qt::Vertical, "screenScrollDown", QStringLiteral("上下移动屏幕内容"));
+        make(down, Qt::Vertical, QStringLiteral("上下移动屏幕内容"));
         down->setGeometry(view.width(), 0, bar, view.height());
         down->setRange(0, content.height() - view.height());
         down->setPageStep(view.height());

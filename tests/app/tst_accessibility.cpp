@@ -202,10 +202,17 @@ void TestAccessibility::aScreenTooLargeScrolls()
     const QPoint next = jin1.Command5->pos();
     jin1.fitInto(QSize(size.width() + 100, 400));
     QCOMPARE(jin1.height(), 400);
-    auto *down = jin1.findChild<QScrollBar *>("screenScrollDown");
+    const auto bar = [&](const char *name) -> QScrollBar * {
+        for (auto *b : jin1.findChildren<QScrollBar *>(Qt::FindDirectChildrenOnly))
+            if (b->accessibleName() == QString::fromUtf8(name))
+                return b;
+        return nullptr;
+    };
+    QScrollBar *down = bar("上下移动屏幕内容");
     QVERIFY(down && down->isVisible());
-    QCOMPARE(down->accessibleName(), "上下移动屏幕内容");
-    QVERIFY(!jin1.findChild<QScrollBar *>("screenScrollAcross"));
+    QVERIFY(!bar("左右移动屏幕内容"));
+    // The design does not keep them.
+    QVERIFY(!design::write(design::take()).contains("上下移动"));
     const auto inView = [&](QWidget *w) {
         const QRect at(w->mapTo(&jin1, QPoint()), w->size());
         return at.top() >= 0 && at.bottom() < jin1.height();
@@ -218,7 +225,7 @@ void TestAccessibility::aScreenTooLargeScrolls()
     jin1.fitInto(QSize(2000, 2000));
     QCOMPARE(jin1.size(), size);
     QCOMPARE(jin1.Command5->pos(), next);
-    QVERIFY(!jin1.findChild<QScrollBar *>("screenScrollDown"));
+    QVERIFY(!bar("上下移动屏幕内容"));
 }
 
 QTEST_MAIN(TestAccessibility)
