@@ -9,7 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-install_missing "${BUILD_PACKAGES[@]}" dpkg-dev debhelper file lintian appstream desktop-file-utils
+install_missing "${BUILD_PACKAGES[@]}" build-essential dpkg-dev debhelper file lintian appstream \
+    desktop-file-utils
 
 out=$PWD/build/debian
 build() { # the source tree as the repository holds it, packaged in $out/$1
