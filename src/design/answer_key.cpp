@@ -7,6 +7,7 @@
 #include "input/numeric_text.h"
 #include "tables/choices.h"
 #include "tables/reference_tables.h"
+#include "tight/tight_calc.h"
 
 #include <cmath>
 
@@ -74,9 +75,9 @@ bool readStrengths(AnswerKey &key, const QString &propertyClass, QString &yield,
                                  : QStringLiteral("表一中没有%1级").arg(propertyClass.trimmed()));
         return false;
     }
-    yield = QString::number(c->yield);
+    yield = w(c->yield);
     if (tensile)
-        *tensile = QString::number(c->tensile);
+        *tensile = w(c->tensile);
     return true;
 }
 
@@ -193,8 +194,10 @@ void chooseFace(AnswerKey &key)
     const double z = v(g.boltCount);
     if (!residual || !moment || !(z > 0) || !(*residual > 0))
         return;
-    // σp,min = Z·F″/(L·B) − 6M/(B·L²) > 0 needs L > 6M/(Z·F″).
-    const double least = 6 * *moment / (z * *residual);
+    const std::optional<double> closing = tight::leastClosedFaceLength(*moment, z, *residual);
+    if (!closing)
+        return;
+    const double least = *closing;
     const double length = roundUp(std::max(2 * v(g.lmax), 1.25 * least), 10);
     t.face = TightRecord::Face::Rectangle;
     t.length = w(length);
@@ -246,11 +249,15 @@ void solveTight(AnswerKey &key)
     // An opening joint face asks for a larger residual preload: F″ > M·A/(W·Z), the preload
     // and everything after it follow.
     const Solution s = solve(key.record);
-    if (s.tight->separatingEdge.status == Status::Failed && s.tight->modulus.value
-        && s.tight->area.value && s.group.moment.value) {
+    const std::optional<double> closing
+            = s.tight->modulus.value && s.tight->area.value && s.group.moment.value
+            ? tight::leastClosedResidualPreload(*s.group.moment.value, *s.tight->area.value,
+                                                *s.tight->modulus.value,
+                                                v(key.record.group.boltCount))
+            : std::nullopt;
+    if (s.tight->separatingEdge.status == Status::Failed && closing) {
         GroupRecord &g = key.record.group;
-        const double least = *s.group.moment.value * *s.tight->area.value
-                / (*s.tight->modulus.value * v(g.boltCount));
+        const double least = *closing;
         QString &residual = g.exactResidual.isEmpty() ? g.roughResidual : g.exactResidual;
         residual = w(roundUp(least + 1, 100));
         g.residualEntered = true;

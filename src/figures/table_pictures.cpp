@@ -89,9 +89,9 @@ void propertyClasses(QPainter &p)
     const std::vector<tables::PropertyClass> &classes = tables::propertyClasses();
     for (int c = 0; c < int(classes.size()); ++c) {
         t.cell(c + 1, 0, classes[c].name, 13, 1, 1, true);
-        t.cell(c + 1, 1, QString::number(classes[c].tensile), 13);
-        t.cell(c + 1, 2, QString::number(classes[c].yield), 13);
-        t.cell(c + 1, 3, QString::number(classes[c].hardness), 13);
+        t.cell(c + 1, 1, numeric::write(classes[c].tensile), 13);
+        t.cell(c + 1, 2, numeric::write(classes[c].yield), 13);
+        t.cell(c + 1, 3, numeric::write(classes[c].hardness), 13);
     }
     // The recommended materials, a cell over the classes that share one.
     for (int c = 0; c < int(classes.size());) {
@@ -233,8 +233,10 @@ void fatigueFactors(QPainter &p)
     for (int c = 0; c < int(sizes.size()); ++c) {
         size.cell(c + 1, 0,
                   (c == 0 ? QStringLiteral("≤") : QString()) + numeric::write(sizes[c].key), 12);
+        // As the table prints them: 1.0, 0.87 …
         const QString value = numeric::write(sizes[c].value);
-        size.cell(c + 1, 1, value.contains(u'.') ? value : value + ".0", 12);
+        size.cell(c + 1, 1, value.contains(u'.') ? value : numeric::writeFixed(sizes[c].value, 1),
+                  12);
     }
     Grid notch(p, edges(4, {140, 93, 93, 93, 93}), edges(64, {18, 18, 20}));
     notch.cell(0, 0, QStringLiteral("螺栓材料σb/MPa"), 12);
@@ -242,7 +244,7 @@ void fatigueFactors(QPainter &p)
     const std::vector<tables::Factor> &notches = tables::notchFactors();
     for (int c = 0; c < int(notches.size()); ++c) {
         notch.cell(c + 1, 0, numeric::write(notches[c].key), 12);
-        notch.cell(c + 1, 1, QString::number(notches[c].value, 'f', 1), 12);
+        notch.cell(c + 1, 1, numeric::writeFixed(notches[c].value, 1), 12);
     }
     notch.cell(0, 2, QStringLiteral("辗制螺纹Kσ"), 12);
     notch.cell(1, 2, QStringLiteral("比切制螺纹的Kσ值小20%"), 12, 4);

@@ -227,6 +227,18 @@ QString writeFormatted(double value, int maxDecimals)
     return readable(QString::fromLatin1(out.c_str()));
 }
 
+QString writeFixed(double value, int decimals)
+{
+    QString text = writeFormatted(value, decimals);
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0)
+        return text;
+    text += QString(decimals - (text.size() - point - 1), u'0');
+    if (decimals == 0)
+        text.chop(1);
+    return text;
+}
+
 QString writeReadable(double value)
 {
     if (!std::isfinite(value))

@@ -30,6 +30,10 @@ QString writeSingle(float value);
 // from zero, no trailing zeros, and the point kept when no decimals remain ("7500.").
 QString writeFormatted(double value, int maxDecimals);
 
+// Exactly that many decimals, rounded as writeFormatted rounds: a reference table's form
+// ("13.835", "1.0", "31.670").
+QString writeFixed(double value, int decimals);
+
 // A result as the calculation sheet prints it, one rule for all: at most six significant
 // digits and four decimals, the integer part never rounded, no trailing zeros and no lone
 // point (23274.5, 14.1951, 213.333, 0.5676, 2650719). Empty for a value beyond the range.

@@ -638,6 +638,16 @@ QString conclusion(const design::Record &record, const design::Solution &solutio
     return bolt + verdict;
 }
 
+// Where part 二 begins: the end of the known data.
+qsizetype secondPart(const QList<Line> &lines)
+{
+    for (qsizetype i = 0, sections = 0; i < lines.size(); ++i) {
+        if (lines[i].kind == Kind::Section && ++sections == 2)
+            return i;
+    }
+    return lines.size();
+}
+
 } // namespace
 
 Sheet build(const design::Record &record)
@@ -707,13 +717,7 @@ Sheet buildKey(const design::AnswerKey &key)
     QList<Line> notes;
     for (const QString &choice : key.choices)
         notes << line(Kind::Text, QStringLiteral("本答案的取值：") + choice);
-    qsizetype second = 0;
-    for (qsizetype i = 0, sections = 0; i < d.lines.size(); ++i) {
-        if (d.lines[i].kind == Kind::Section && ++sections == 2) {
-            second = i;
-            break;
-        }
-    }
+    const qsizetype second = secondPart(d.lines);
     for (qsizetype i = 0; i < notes.size(); ++i)
         d.lines.insert(second + i, notes[i]);
     if (!key.problems.isEmpty())
@@ -734,14 +738,7 @@ Sheet buildTask(const design::Record &task, const QString &number)
     d.title = QStringLiteral("螺栓联接设计任务书（题号 %1）").arg(number);
     d.runningHead = QStringLiteral("%1　姓名：__________").arg(d.title);
     d.stale.clear();
-    qsizetype second = d.lines.size();
-    for (qsizetype i = 0, sections = 0; i < d.lines.size(); ++i) {
-        if (d.lines[i].kind == Kind::Section && ++sections == 2) {
-            second = i;
-            break;
-        }
-    }
-    d.lines.resize(second);
+    d.lines.resize(secondPart(d.lines));
     d.lines << line(Kind::Section, QStringLiteral("二、设计要求"));
     const auto bolt = [](const QString &propertyClass, const QString &grade) {
         return QStringLiteral("螺栓的性能等级为 %1 级，产品等级 %2")

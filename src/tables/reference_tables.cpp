@@ -12,11 +12,6 @@ namespace tables {
 
 namespace {
 
-QString three(double value)
-{
-    return QString::number(std::round(value * 1000) / 1000, 'f', 3);
-}
-
 // Between the entries of a table of factors: the value where the key is listed, else the range
 // of its two neighbours.
 std::optional<Range> between(const std::vector<Factor> &factors, double key)
@@ -78,12 +73,12 @@ const PropertyClass *propertyClass(const QString &name)
 
 QString Thread::pitchDiameter() const
 {
-    return three(d - 0.649519 * pitch);
+    return numeric::writeFixed(d - 0.649519 * pitch, 3);
 }
 
 QString Thread::minorDiameter() const
 {
-    return three(d - 1.082532 * pitch);
+    return numeric::writeFixed(d - 1.082532 * pitch, 3);
 }
 
 QString Thread::size() const

@@ -138,6 +138,21 @@ bool separatingEdgeClosed(double minimumStress)
     return minimumStress > 0;
 }
 
+std::optional<double> leastClosedFaceLength(double moment, double boltCount, double residual)
+{
+    if (boltCount * residual == 0.0)
+        return std::nullopt;
+    return calc::finite(6 * moment / (boltCount * residual));
+}
+
+std::optional<double> leastClosedResidualPreload(double moment, double area, double modulus,
+                                                 double boltCount)
+{
+    if (modulus * boltCount == 0.0)
+        return std::nullopt;
+    return calc::finite(moment * area / (modulus * boltCount));
+}
+
 double tighteningTorque(double preload, double nominalDiameter)
 {
     return 0.2 * preload * nominalDiameter;

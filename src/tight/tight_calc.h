@@ -61,6 +61,13 @@ std::optional<double> minimumBearingStress(float pressure, double moment, double
 bool compressedEdgeHolds(double maximumStress, double allowable);
 bool separatingEdgeClosed(double minimumStress);
 
+// What keeps the separating edge closed, σp,min = Z·F″/A − M/W > 0: a rectangular face L × B
+// longer than 6M/(Z·F″) (B cancels), or a residual preload above M·A/(W·Z). Empty where the
+// divisor is 0.
+std::optional<double> leastClosedFaceLength(double moment, double boltCount, double residual);
+std::optional<double> leastClosedResidualPreload(double moment, double area, double modulus,
+                                                 double boltCount);
+
 // Tightening torque T ≈ 0.2·F′·d for the preload F′ on a thread of nominal diameter d: 0.2 is
 // the usual torque coefficient of steel threads without lubrication.
 double tighteningTorque(double preload, double nominalDiameter);

@@ -27,6 +27,8 @@ private slots:
     void writeFormatted();
     void writeReadable_data();
     void writeReadable();
+    void writeFixed_data();
+    void writeFixed();
     void decimalCommaLocale();
 };
 
@@ -208,6 +210,26 @@ void TestNumericText::writeReadable()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(numeric::writeReadable(value), text);
+}
+
+void TestNumericText::writeFixed_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a thread's d1") << 16 - 1.082532 * 2 << 3 << "13.835";
+    QTest::newRow("trailing zero kept") << 36 - 1.082532 * 4 << 3 << "31.670";
+    QTest::newRow("a whole factor") << 1.0 << 1 << "1.0";
+    QTest::newRow("no decimals") << 7.6 << 0 << "8";
+    QTest::newRow("beyond the range") << std::numeric_limits<double>::infinity() << 3 << "";
+}
+
+void TestNumericText::writeFixed()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QCOMPARE(numeric::writeFixed(value, decimals), text);
 }
 
 QTEST_APPLESS_MAIN(TestNumericText)

@@ -81,6 +81,16 @@ void TestTightCalc::face()
     QCOMPARE(numeric::write(tight::circleModulus(100)), "98174.76875");
     QCOMPARE(numeric::write(tight::circleArea(300)), "70685.8335");
     QCOMPARE(numeric::write(tight::rectangleModulus(0, 200)), "0");
+    // What keeps the separating edge closed: at exactly these, σp,min is 0.
+    const double z = 4, residual = 23274.5, moment = 800000;
+    const double length = *tight::leastClosedFaceLength(moment, z, residual);
+    QVERIFY(qFuzzyCompare(z * residual / tight::rectangleArea(length, 200),
+                          moment / tight::rectangleModulus(length, 200)));
+    const double area = tight::rectangleArea(400, 200), modulus = tight::rectangleModulus(400, 200);
+    const double least = *tight::leastClosedResidualPreload(moment, area, modulus, z);
+    QVERIFY(qFuzzyCompare(z * least / area, moment / modulus));
+    QVERIFY(!tight::leastClosedFaceLength(moment, 0, residual));
+    QVERIFY(!tight::leastClosedResidualPreload(moment, area, 0, z));
 }
 
 void TestTightCalc::bearingChecks_data()
