@@ -4,9 +4,12 @@
 // Renders every screen of the program, filled in along a typical road, into PNG files for the
 // README: what a student sees once the numbers are in; and the calculation sheet of the
 // tight-bolt road as a PDF, whose pages the build turns into pictures.
-// Usage: screenshots [--empty | --examples] OUTPUT_FOLDER   (run with QT_QPA_PLATFORM=offscreen)
-// With --empty the screens are rendered as they load, with nothing typed and no sheet; with
-// --examples the three typical roads are written as design files instead.
+// Usage: screenshots [--empty | --examples | --geometry] OUTPUT   (run with
+// QT_QPA_PLATFORM=offscreen) With --empty the screens are rendered as they load, with nothing typed
+// and no sheet; with
+// --examples the three typical roads are written as design files instead; with --geometry
+// OUTPUT is a file that lists every control of the filled-in screens with its place, size,
+// state and font, to compare one system's build with another's.
 
 #include "app/screens.h"
 #include "design/design_commands.h"
@@ -27,6 +30,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <cstdio>
@@ -194,6 +198,39 @@ bool writeExamples(const QDir &out)
     return save(screens::formsong(), "松螺栓.bolt");
 }
 
+// One line per control: its screen, name, class, geometry, whether it shows and takes input,
+// its font and its text, in the order of the screen's children.
+QByteArray geometry(QWidget &screen)
+{
+    QByteArray lines;
+    for (const QWidget *control : screen.findChildren<QWidget *>()) {
+        if (control->objectName().isEmpty()
+            || control->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const QRect place = control->geometry();
+        QString text;
+        if (const auto *field = qobject_cast<const QLineEdit *>(control))
+            text = field->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+            text = button->text();
+        else if (const auto *list = qobject_cast<const QComboBox *>(control))
+            text = list->currentText();
+        lines += QStringLiteral("%1 %2 %3 %4,%5 %6x%7 %8%9 %10 %11 %12\n")
+                         .arg(screen.objectName(), control->objectName(),
+                              QString::fromLatin1(control->metaObject()->className()))
+                         .arg(place.x())
+                         .arg(place.y())
+                         .arg(place.width())
+                         .arg(place.height())
+                         .arg(control->isVisibleTo(&screen) ? "shown" : "hidden",
+                              control->isEnabled() ? "" : ",disabled", control->font().family())
+                         .arg(control->font().pointSizeF())
+                         .arg(text)
+                         .toUtf8();
+    }
+    return lines;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -201,11 +238,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const bool empty = argc == 3 && QByteArray(argv[1]) == "--empty";
     const bool examples = argc == 3 && QByteArray(argv[1]) == "--examples";
-    if (argc != 2 && !empty && !examples) {
-        std::fprintf(stderr, "usage: screenshots [--empty | --examples] OUTPUT_FOLDER\n");
+    const bool listing = argc == 3 && QByteArray(argv[1]) == "--geometry";
+    if (argc != 2 && !empty && !examples && !listing) {
+        std::fprintf(stderr, "usage: screenshots [--empty | --examples | --geometry] OUTPUT\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[argc - 1]));
+    const QStringList arguments = QCoreApplication::arguments();
+    QTemporaryDir scratch;
+    const QDir out(listing ? scratch.path() : arguments.last());
     if (!QDir().mkpath(out.path())) {
         std::fprintf(stderr, "cannot create %s\n", argv[argc - 1]);
         return 1;
@@ -224,9 +264,15 @@ int main(int argc, char *argv[])
             {&screens::formjian(), "formjian.png"},
             {&screens::formsong(), "formsong.png"},
     };
+    QByteArray listed;
     for (const auto &shot : shots) {
         shot.screen->show();
         QApplication::processEvents();
+        if (listing) {
+            listed += geometry(*shot.screen);
+            shot.screen->hide();
+            continue;
+        }
         const QString path = out.filePath(QString::fromLatin1(shot.file));
         if (!shot.screen->grab().save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -235,5 +281,12 @@ int main(int argc, char *argv[])
         shot.screen->hide();
     }
     screens::unloadAll();
+    if (listing) {
+        QFile file(arguments.last());
+        if (!file.open(QIODevice::WriteOnly) || file.write(listed) != listed.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(arguments.last()));
+            return 1;
+        }
+    }
     return 0;
 }

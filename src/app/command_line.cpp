@@ -22,12 +22,29 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#    include <io.h>
+#    include <windows.h>
+#endif
+
 namespace commandline {
 
 namespace {
 
 void say(FILE *stream, const QString &text)
 {
+#ifdef Q_OS_WIN
+    // A console shows Unicode as it is; a file or a pipe takes the system's code page, as the
+    // other programs of a Chinese Windows write it.
+    HANDLE console = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    DWORD mode = 0;
+    if (console != INVALID_HANDLE_VALUE && GetConsoleMode(console, &mode)) {
+        std::fflush(stream);
+        WriteConsoleW(console, reinterpret_cast<const wchar_t *>(text.utf16()), DWORD(text.size()),
+                      nullptr, nullptr);
+        return;
+    }
+#endif
     std::fputs(qPrintable(text), stream);
     std::fflush(stream);
 }

@@ -13,6 +13,10 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef Q_OS_WIN
+#    include <windows.h>
+#endif
+
 namespace {
 
 // Whether an argument asks for a sheet, a key or class variants.
@@ -27,6 +31,18 @@ bool writesSheets(const char *argument)
     return false;
 }
 
+#ifdef Q_OS_WIN
+// The program is a window program, so a double click opens no console; started from a console,
+// its messages and --help go to that console.
+void useStartingConsole()
+{
+    if (GetStdHandle(STD_ERROR_HANDLE) || !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    std::freopen("CONOUT$", "w", stdout);
+    std::freopen("CONOUT$", "w", stderr);
+}
+#endif
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -40,19 +56,21 @@ int main(int argc, char *argv[])
             break;
         }
     }
+#ifdef Q_OS_WIN
+    useStartingConsole();
+#endif
     QCoreApplication::setOrganizationName(QStringLiteral("boltdesign"));
     QCoreApplication::setApplicationName(QStringLiteral("boltdesign"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BOLTDESIGN_VERSION));
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
     commandline::Request request;
     {
         // Qt's own texts of the command line (its errors) read in Chinese: the translator
-        // needs an application, which lives while the arguments are read.
+        // needs an application, which lives while the arguments are read. Its arguments are
+        // the whole command line in Unicode (on Windows argv holds only the system code page's
+        // characters, and a path with Chinese in it could be lost).
         QCoreApplication reading(argc, argv);
         installChineseTranslations();
-        request = commandline::parse(arguments);
+        request = commandline::parse(QCoreApplication::arguments());
     }
     if (request.mode == commandline::Mode::Done)
         return request.exitCode;

@@ -7,13 +7,15 @@
 #include <QString>
 
 class QSocketNotifier;
+class QWinEventNotifier;
 
 // Knows whether another copy of the program is running for this user, and carries a design
 // file asked for in a second start over to it. The running copy listens on a local socket in
-// the system's abstract namespace, named by the user's id alone: no environment variable or
-// folder decides who is the same user, and the name vanishes with the process that holds it,
-// however it ends. The holder's credentials are checked, so a process of another user that
-// takes the name never keeps anyone out.
+// the system's abstract namespace (on Windows a named pipe), named by the user's id alone (on
+// Windows the user's security id): no environment variable or folder decides who is the same
+// user, and the name vanishes with the process that holds it, however it ends. The holder's
+// credentials are checked, so a process of another user that takes the name never keeps anyone
+// out.
 class SingleCopyGuard : public QObject
 {
     Q_OBJECT
@@ -29,7 +31,7 @@ public:
     // Hands a design file to the copy that runs; true when that copy took it.
     bool handOver(const QString &designPath);
 
-    // "boltdesign-<user id>".
+    // "boltdesign-<user id>"; on Windows "boltdesign-<security id>", as "S-1-5-21-…".
     static QString defaultName();
 
     // Without XDG_RUNTIME_DIR the program takes a runtime folder of its own, private to the
@@ -44,6 +46,16 @@ private:
     void answer();
 
     QString m_name;
+#ifdef Q_OS_WIN
+    bool listen(bool first);
+    struct Waiting;
+
+    void *m_pipe = nullptr; // the instance of the pipe that waits for the next start (HANDLE)
+    void *m_connected = nullptr; // set when a start connects to it (HANDLE of an event)
+    QWinEventNotifier *m_notifier = nullptr;
+    Waiting *m_waiting = nullptr;
+#else
     int m_socket = -1;
     QSocketNotifier *m_notifier = nullptr;
+#endif
 };

@@ -46,7 +46,12 @@ QString reasonFor(const QString &path, const QFileDevice &file, int error, OldFi
         return QStringLiteral("这个名字是一个文件夹，请换一个文件名。");
     if (!folder.isDir())
         return QStringLiteral("文件夹不存在，请选择一个已有的文件夹。");
-    if (error == ENOSPC || error == EDQUOT || file.error() == QFileDevice::ResourceError)
+#ifdef EDQUOT
+    const bool quota = error == EDQUOT;
+#else
+    const bool quota = false;
+#endif
+    if (error == ENOSPC || quota || file.error() == QFileDevice::ResourceError)
         return QStringLiteral("磁盘已满，请腾出空间或换一个磁盘后再保存。")
                 + oldFileWords(path, old);
     if (error == EFBIG)
@@ -151,6 +156,13 @@ std::optional<QString> writeAtomically(const QString &path, const QByteArray &by
         keeping.restore(path);
         return std::nullopt;
     }
+#ifdef Q_OS_WIN
+    // Windows replaces a file only when no other program holds it open.
+    if (written && file.error() == QFileDevice::RenameError && before.isFile())
+        return QStringLiteral("文件正被另一个程序打开（例如 WPS、Excel 或 PDF 阅读器），"
+                              "Windows 不能替换它。请先关闭那个程序再保存，或换一个文件名。")
+                + oldFileWords(path, OldFile::Kept);
+#endif
     const QString reason = reasonFor(path, file, written ? errno : error,
                                      before.exists() ? OldFile::Kept : OldFile::None);
     file.cancelWriting();

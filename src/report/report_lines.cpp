@@ -7,9 +7,44 @@
 
 #include <QStringEncoder>
 
+#include <optional>
+
+#ifdef Q_OS_WIN
+#    include <windows.h>
+#endif
+
 namespace report {
 
 namespace {
+
+// The text in GBK, or nothing when GBK cannot hold one of its characters.
+std::optional<QByteArray> toGbk(const QString &text)
+{
+#ifdef Q_OS_WIN
+    // Qt knows GBK by name only through ICU; Windows has it as code page 936. No character is
+    // replaced by a look-alike or a default one: that is a character GBK cannot hold.
+    if (text.isEmpty())
+        return QByteArray();
+    const auto *wide = reinterpret_cast<const wchar_t *>(text.utf16());
+    BOOL replaced = FALSE;
+    const int size = WideCharToMultiByte(936, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), nullptr,
+                                         0, nullptr, &replaced);
+    QByteArray bytes(size, Qt::Uninitialized);
+    if (size == 0 || replaced
+        || WideCharToMultiByte(936, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), bytes.data(),
+                               size, nullptr, &replaced)
+                != size
+        || replaced)
+        return std::nullopt;
+    return bytes;
+#else
+    QStringEncoder gbk("GBK", QStringConverter::Flag::Stateless);
+    QByteArray bytes = gbk.encode(text);
+    if (!gbk.isValid() || gbk.hasError())
+        return std::nullopt;
+    return bytes;
+#endif
+}
 
 // The lines that name the bolt, the same in every report.
 QStringList boltLines(const QString &boltCount, const QString &boltType, const QString &size,
@@ -95,11 +130,10 @@ Encoded encodeGbk(const QStringList &lines)
 {
     Encoded encoded;
     for (int i = 0; i < lines.size(); ++i) {
-        QStringEncoder gbk("GBK", QStringConverter::Flag::Stateless);
-        const QByteArray line = gbk.encode(oneLine(lines.at(i)) + "\r\n");
-        if (!gbk.isValid() || gbk.hasError())
+        const std::optional<QByteArray> line = toGbk(oneLine(lines.at(i)) + "\r\n");
+        if (!line)
             return {QByteArray(), i + 1};
-        encoded.bytes += line;
+        encoded.bytes += *line;
     }
     return encoded;
 }

@@ -15,7 +15,11 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSvgGenerator>
+#ifdef BOLTDESIGN_SVG
+#    include <QSvgGenerator>
+#else
+#    include <QImage>
+#endif
 #include <QTextDocument>
 
 #include <functional>
@@ -274,28 +278,45 @@ QByteArray pdf(const Sheet &sheet)
     return bytes;
 }
 
-QString svg(const Sheet &sheet)
+// The diagram as the page shows it: an SVG drawing inline, scaled to the column by its view
+// box, so that a browser prints it whole on A4.
+QString diagramMarkup(const Sheet &sheet)
 {
+    const QSize size(640, int(640 * kDiagramRatio));
+#ifdef BOLTDESIGN_SVG
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
-    const QSize size(640, int(640 * kDiagramRatio));
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(), size));
     generator.setTitle(diagramTitle());
     QPainter painter(&generator);
     drawDiagram(painter, QRectF(QPoint(), size), sheet);
     painter.end();
-    // Inline in the page: the markup from its <svg> element on, scaled to the column by its
-    // view box, so that a browser prints it whole on A4 (the generator gives it a size in mm).
+    // The markup from its <svg> element on, without the size in mm the generator gives it.
     QString markup = QString::fromUtf8(bytes);
     markup = markup.mid(markup.indexOf(QLatin1String("<svg")));
     static const QRegularExpression fixedSize(
             QStringLiteral(R"(^(<svg[^>]*?) width="[^"]*" height="[^"]*")"));
     markup.replace(fixedSize, QStringLiteral(R"(\1 width="100%")"));
     return markup;
+#else
+    // Without Qt SVG: a picture of it at three times the size, sharp on paper as well.
+    QImage image(size * 3, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(3, 3);
+    drawDiagram(painter, QRectF(QPoint(), size), sheet);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral(R"(<img src="data:image/png;base64,%1" width="100%" alt="%2">)")
+            .arg(QString::fromLatin1(bytes.toBase64()), diagramTitle().toHtmlEscaped());
+#endif
 }
 
 } // namespace
@@ -397,7 +418,8 @@ QByteArray render(const Sheet &sheet, Format format)
 {
     if (format == Format::Pdf)
         return pdf(sheet);
-    return toHtml(sheet.document, sheet.diagram ? svg(sheet) : QString(), sheet.design).toUtf8();
+    return toHtml(sheet.document, sheet.diagram ? diagramMarkup(sheet) : QString(), sheet.design)
+            .toUtf8();
 }
 
 } // namespace sheet

@@ -29,10 +29,15 @@
 #include <cstring>
 #include <functional>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#ifdef Q_OS_WIN
+#    include <atomic>
+#    include <thread>
+#else
+#    include <sys/socket.h>
+#    include <sys/un.h>
+#    include <sys/wait.h>
+#    include <unistd.h>
+#endif
 
 #include <memory>
 
@@ -79,7 +84,9 @@ void TestShell::init()
 {
     fixture = std::make_unique<ScreenFixture>();
     static int tests = 0;
-    name = QStringLiteral("boltdesign-test-%1-%2").arg(getpid()).arg(++tests);
+    name = QStringLiteral("boltdesign-test-%1-%2")
+                   .arg(QCoreApplication::applicationPid())
+                   .arg(++tests);
     guard = std::make_unique<SingleCopyGuard>(name);
 }
 
@@ -131,10 +138,25 @@ void TestShell::secondCopyIsRefused()
     QVERIFY(running.acquire()); // the running copy still holds its name
 }
 
-// Runs `work` in a child process and serves this process's events until it ends; the exit
-// status of the child, or -1.
+// Runs `work` in a child process (on Windows in a thread of its own, as a process cannot be
+// forked there) and serves this process's events until it ends; the exit status of the child,
+// or -1.
 static int inChild(const std::function<int()> &work)
 {
+#ifdef Q_OS_WIN
+    std::atomic<int> status {-1};
+    std::atomic<bool> done {false};
+    std::thread child([&] {
+        status = work();
+        done = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (!done && clock.elapsed() < 20000)
+        QTest::qWait(10);
+    child.join();
+    return status;
+#else
     const pid_t child = fork();
     if (child == 0)
         _exit(work());
@@ -144,6 +166,7 @@ static int inChild(const std::function<int()> &work)
     while (waitpid(child, &status, WNOHANG) == 0 && clock.elapsed() < 20000)
         QTest::qWait(10);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
 }
 
 void TestShell::crashedCopyDoesNotBlock()
@@ -170,6 +193,9 @@ void TestShell::foreignHolderDoesNotBlock_data()
 void TestShell::foreignHolderDoesNotBlock()
 {
     QFETCH(bool, otherUser);
+#ifdef Q_OS_WIN
+    QSKIP("Windows: only this user may open the pipe, and its server's user is checked");
+#else
     if (otherUser && geteuid() != 0)
         QSKIP("taking the name as another user needs root");
     int ready[2], done[2];
@@ -202,6 +228,7 @@ void TestShell::foreignHolderDoesNotBlock()
         ::close(end);
     QVERIFY(started);
     QVERIFY(fixture->dialogs.asked.isEmpty());
+#endif
 }
 
 // Who is the same user is the user id, whatever the environment says.
@@ -215,7 +242,11 @@ void TestShell::identityIgnoresTheEnvironment()
     const QString second = SingleCopyGuard::defaultName();
     qputenv("XDG_RUNTIME_DIR", runtime);
     qputenv("HOME", home);
+#ifdef Q_OS_WIN
+    QVERIFY2(first.startsWith("boltdesign-S-1-5-"), qPrintable(first));
+#else
     QCOMPARE(first, QString("boltdesign-%1").arg(geteuid()));
+#endif
     QCOMPARE(second, first);
 }
 

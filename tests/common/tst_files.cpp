@@ -13,9 +13,11 @@
 
 #include <csignal>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#ifdef Q_OS_UNIX
+#    include <sys/resource.h>
+#    include <sys/wait.h>
+#    include <unistd.h>
+#endif
 
 // What the user is told when a file cannot be written, and that an old file then survives.
 class TestFiles : public QObject
@@ -26,14 +28,21 @@ private slots:
     void init();
     void writesAndReplaces();
     void refusals();
+#ifdef Q_OS_UNIX
     void fullDiskKeepsTheOldFile();
     void permissions_data();
     void permissions();
     void nodesAreNoFiles();
     void ownerAndModeKept();
+#else
+    void fileOpenElsewhereIsKept();
+#endif
 
 private:
-    QString path(const QString &name) const { return dir->filePath(name); }
+    QString path(const QString &name) const
+    {
+        return dir->filePath(name);
+    }
     static QByteArray read(const QString &file);
     static void put(const QString &file, const QByteArray &bytes);
     std::unique_ptr<QTemporaryDir> dir;
@@ -72,8 +81,10 @@ void TestFiles::refusals()
     QCOMPARE(files::writeAtomically(path("taken.txt"), "x").value_or("(written)"),
              "这个名字是一个文件夹，请换一个文件名。");
     QCOMPARE(files::cannotSaveMessage("/home/a/cs.txt", "磁盘已满"),
-             "文件不能保存：/home/a/cs.txt\n磁盘已满");
+             "文件不能保存：" + QDir::toNativeSeparators("/home/a/cs.txt") + "\n磁盘已满");
 }
+
+#ifdef Q_OS_UNIX
 
 // A small file system, filled up: the new report does not fit, the old one stays whole.
 void TestFiles::fullDiskKeepsTheOldFile()
@@ -231,6 +242,30 @@ void TestFiles::ownerAndModeKept()
     if (root)
         QCOMPARE(after.ownerId(), 65534u);
 }
+
+#else
+
+// Windows replaces a file only when no other program holds it open (a report open in Notepad
+// closes it after reading, one open in Excel keeps it): the user is told why, and the old file
+// stays.
+void TestFiles::fileOpenElsewhereIsKept()
+{
+    const QString report = path("cs.txt");
+    put(report, "earlier report\r\n");
+    QFile elsewhere(report);
+    QVERIFY(elsewhere.open(QIODevice::ReadOnly));
+    const std::optional<QString> failure = files::writeAtomically(report, "new\r\n");
+    elsewhere.close();
+    QCOMPARE(failure.value_or("(written)"),
+             "文件正被另一个程序打开（例如 WPS、Excel 或 PDF 阅读器），Windows 不能替换它。"
+             "请先关闭那个程序再保存，或换一个文件名。原来的文件没有改动。");
+    QCOMPARE(read(report), "earlier report\r\n");
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList({"cs.txt"}));
+    QVERIFY(!files::writeAtomically(report, "new\r\n"));
+    QCOMPARE(read(report), "new\r\n");
+}
+
+#endif
 
 QTEST_APPLESS_MAIN(TestFiles)
 #include "tst_files.moc"

@@ -337,8 +337,10 @@ void TestDesignFiles::hostileTextsShownAsTheyAre_data()
 void TestDesignFiles::hostileTextsShownAsTheyAre()
 {
     QFETCH(QString, text);
+#ifdef Q_OS_UNIX
     if (!QFileInfo::exists(dir.filePath("fifo")))
         QCOMPARE(QProcess::execute("mkfifo", {dir.filePath("fifo")}), 0);
+#endif
     screens::show(screens::formjin1());
     shown();
     QJsonObject root = QJsonDocument::fromJson(state()).object();

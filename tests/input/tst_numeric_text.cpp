@@ -172,7 +172,9 @@ void TestNumericText::writeFormatted()
 void TestNumericText::decimalCommaLocale()
 {
     const std::string before = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
+    // The names of a decimal-comma locale on Linux, then on Windows.
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8")
+        && !std::setlocale(LC_ALL, "German_Germany.1252"))
         QSKIP("no decimal-comma locale on this machine (scripts/test.sh generates de_DE.UTF-8)");
     const QString write = numeric::write(640.0 / 3);
     const QString single = numeric::writeSingle(12345.6789f);

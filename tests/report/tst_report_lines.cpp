@@ -4,6 +4,7 @@
 #include "report/report_lines.h"
 #include "support/core_support.h"
 
+#include <QCryptographicHash>
 #include <QTest>
 
 class TestReportLines : public QObject
@@ -20,6 +21,7 @@ private slots:
     void residualPreload();
     void unencodableLineIsNamed();
     void noFieldForgesALine();
+    void gbkOfEveryCharacter();
 };
 
 // The material check boxes with their captions.
@@ -162,6 +164,23 @@ void TestReportLines::noFieldForgesALine()
     QCOMPARE(lines.size(), report::lines(looseExample()).size());
     QCOMPARE(lines.at(5), "螺栓性能等级为8.8  伪造的一行：螺栓个数为999   x");
     QVERIFY(!bytes.contains('\0'));
+}
+
+// GBK is ICU's on Linux and the system's code page 936 on Windows: both give the same bytes for
+// every character of the basic plane, and refuse the same 39 384 (the digest is ICU's).
+void TestReportLines::gbkOfEveryCharacter()
+{
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    int refused = 0;
+    for (char32_t c = 0x20; c <= 0xFFFF; ++c) {
+        if (QChar::isSurrogate(c))
+            continue;
+        const report::Encoded encoded = report::encodeGbk({QString(QChar(c))});
+        refused += encoded.unencodableLine != 0;
+        digest.addData(QByteArray::number(uint(c), 16) + ':' + encoded.bytes.toHex() + '\n');
+    }
+    QCOMPARE(refused, 39384);
+    QCOMPARE(digest.result().toHex(), "3c07644d489873bb5550356eb6467f7cef9e354b");
 }
 
 QTEST_APPLESS_MAIN(TestReportLines)

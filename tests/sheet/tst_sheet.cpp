@@ -117,14 +117,25 @@ QStringList TestSheet::pdfPages(const sheet::Sheet &s)
     return pages;
 }
 
+// Whether the PDF's text can be read back. Windows (under Wine) has no pdftotext: there the
+// sheets' text is compared with the Linux build's by scripts/windows.sh.
+static bool pdfReadable()
+{
+#ifdef Q_OS_WIN
+    return !QStandardPaths::findExecutable("pdftotext").isEmpty();
+#else
+    return true;
+#endif
+}
+
 void TestSheet::expectEverywhere(const sheet::Sheet &s, const QStringList &texts)
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+    if (pdfReadable() && QStandardPaths::findExecutable("pdftotext").isEmpty())
         QFAIL("pdftotext (poppler-utils) is needed: scripts/test.sh installs it");
-    const QString html = htmlText(s), pdf = pdfText(s);
+    const QString html = htmlText(s), pdf = pdfReadable() ? pdfText(s) : QString();
     for (const QString &text : texts) {
         QVERIFY2(html.contains(folded(text)), qPrintable("HTML lacks: " + text));
-        QVERIFY2(pdf.contains(folded(text)),
+        QVERIFY2(!pdfReadable() || pdf.contains(folded(text)),
                  qPrintable("PDF lacks: " + text + "\n" + pdf.left(3000)));
     }
 }
@@ -452,6 +463,8 @@ void TestSheet::pagesOfThePdf()
     QFETCH(Road, road);
     QFETCH(QStringList, headings);
     QFETCH(QStringList, absent);
+    if (!pdfReadable())
+        QSKIP("no pdftotext here");
     road(*fixture);
     const sheet::Sheet s = design::sheetOfScreens();
     const QStringList pages = pdfPages(s);

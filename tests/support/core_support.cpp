@@ -7,6 +7,12 @@
 
 #include <QStringDecoder>
 
+#ifdef Q_OS_WIN
+#    include <string>
+
+#    include <windows.h>
+#endif
+
 QString shown(std::optional<double> value)
 {
     return value ? numeric::write(*value) : QStringLiteral("-");
@@ -14,8 +20,16 @@ QString shown(std::optional<double> value)
 
 QStringList gbkLines(const QByteArray &bytes)
 {
+#ifdef Q_OS_WIN
+    // Without ICU Qt has no GBK: Windows's own, code page 936.
+    const int size = MultiByteToWideChar(936, 0, bytes.constData(), int(bytes.size()), nullptr, 0);
+    std::wstring wide(size_t(size), L'\0');
+    MultiByteToWideChar(936, 0, bytes.constData(), int(bytes.size()), wide.data(), size);
+    QString text = QString::fromStdWString(wide);
+#else
     QStringDecoder gbk("GBK");
     QString text = gbk.decode(bytes);
+#endif
     if (!text.endsWith(QLatin1String("\r\n")))
         return {QStringLiteral("(no CR LF at the end)")};
     text.chop(2);

@@ -1,0 +1,228 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The boltdesign developers
+# SPDX-License-Identifier: MIT
+# The program for 64-bit Windows, cross-built on Debian and tested under Wine.
+#
+# Builds Qt's base module (6.4.2, Debian's own source package, with its bundled libraries) once
+# for MinGW-w64 into ~/.cache/boltdesign/qt-mingw-6.4.2, which later runs reuse; cross-builds
+# the program and its test suites; writes build/windows/boltdesign-<version>-win64.zip; runs the
+# suites under Wine with the offscreen platform, and the command line on the sample designs,
+# comparing the reports byte for byte and the sheets' text with the Linux build's. Ends with
+# one line: "windows: N passed, M failed".
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/deps.sh
+
+QT_VERSION=6.4.2
+CACHE=${BOLTDESIGN_CACHE:-$HOME/.cache/boltdesign}
+QT=$CACHE/qt-mingw-$QT_VERSION
+OUT=$PWD/build/windows
+started=$SECONDS
+phase() { echo "== $* ($(((SECONDS - started) / 60)) min)"; }
+
+phase "packages"
+install_missing "${BUILD_PACKAGES[@]}" g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 \
+    ninja-build dpkg-dev xz-utils poppler-utils zip locales
+# The students' Windows speaks Chinese: Wine takes its code page (936) from the locale.
+if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
+    as_root localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
+fi
+host_qt=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+case $host_qt in
+    "$QT_VERSION"*) ;;
+    *) echo "Debian's Qt is $host_qt: the tools that build Qt for Windows must be $QT_VERSION" >&2
+       exit 1 ;;
+esac
+
+# Qt for Windows, built once. Its source is Debian's source package of the Qt the Linux build
+# uses; the host tools (moc, rcc, uic) are Debian's.
+if [ ! -f "$QT/lib/cmake/Qt6/Qt6Config.cmake" ]; then
+    phase "Qt $QT_VERSION for Windows: source from Debian's archive"
+    if ! apt-get indextargets --format '$(IDENTIFIER)' 2>/dev/null | grep -qx Sources; then
+        # The archive's source packages: the same entries as the binary ones, as deb-src.
+        for list in /etc/apt/sources.list.d/*.sources; do
+            [ "$(basename "$list")" = boltdesign-src.sources ] && continue
+            sed 's/^Types: deb$/Types: deb-src/' "$list"
+            echo
+        done | as_root tee /etc/apt/sources.list.d/boltdesign-src.sources >/dev/null
+        if [ -f /etc/apt/sources.list ]; then
+            sed -n 's/^deb /deb-src /p' /etc/apt/sources.list \
+                | as_root tee /etc/apt/sources.list.d/boltdesign-src.list >/dev/null
+        fi
+        as_root apt-get update >/dev/null
+    fi
+    src=$CACHE/src
+    rm -rf "$src" "$CACHE/build-qtbase"
+    mkdir -p "$src"
+    (cd "$src" && apt-get source --download-only "qt6-base=$(apt-cache showsrc qt6-base \
+        | sed -n "s/^Version: \($QT_VERSION.*\)/\1/p" | head -1)")
+    (cd "$src" && dpkg-source -x --skip-patches qt6-base_*.dsc qtbase >/dev/null)
+    # Debian's security fixes apply to every platform; its other patches are for Linux.
+    for patch in "$src"/qtbase/debian/patches/cve-*; do
+        patch -d "$src/qtbase" -p1 -s <"$patch"
+    done
+    # The Windows platform plugin without OpenGL (see the patch).
+    for patch in packaging/windows/qtbase-*.patch; do
+        [ -f "$patch" ] && patch -d "$src/qtbase" -p1 -s <"$patch"
+    done
+
+    phase "Qt $QT_VERSION for Windows: configure"
+    # Only what the program uses: Core, Gui (with its PDF writer), Widgets, Test, the Windows
+    # and offscreen platforms and the styles; no OpenGL, network, SQL, D-Bus or ICU. The third
+    # party libraries are the copies in Qt's source.
+    cmake -G Ninja -S "$src/qtbase" -B "$CACHE/build-qtbase" \
+        -DCMAKE_TOOLCHAIN_FILE="$PWD/packaging/windows/mingw-w64.cmake" \
+        -DCMAKE_INSTALL_PREFIX="$QT" -DCMAKE_BUILD_TYPE=Release \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+        -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF \
+        -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_icu=OFF \
+        -DFEATURE_tabletevent=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
+        -DFEATURE_xml=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_zstd=OFF \
+        -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF \
+        -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DINPUT_openssl=no \
+        >"$CACHE/configure-qtbase.log" 2>&1 \
+        || { tail -40 "$CACHE/configure-qtbase.log"; exit 1; }
+    phase "Qt $QT_VERSION for Windows: build (about 40 minutes on two cores)"
+    # Progress every minute rather than every file.
+    ninja -C "$CACHE/build-qtbase" -j2 >"$CACHE/build-qtbase.log" 2>&1 &
+    building=$!
+    while kill -0 "$building" 2>/dev/null; do
+        sleep 60
+        kill -0 "$building" 2>/dev/null && echo "qt: $(tail -1 "$CACHE/build-qtbase.log" | cut -c1-100)"
+    done
+    wait "$building" || { tail -40 "$CACHE/build-qtbase.log"; exit 1; }
+    ninja -C "$CACHE/build-qtbase" install >/dev/null
+    phase "Qt $QT_VERSION for Windows: in $QT"
+else
+    phase "Qt $QT_VERSION for Windows: cached in $QT"
+fi
+
+phase "the program and its suites for Windows"
+cmake -G Ninja -S . -B "$OUT/build" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/packaging/windows/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$QT" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
+cmake --build "$OUT/build" -j2 -- all screenshots
+
+phase "the program for Linux, to compare with"
+cmake --preset release >/dev/null
+cmake --build build/release -j2 --target boltdesign screenshots
+
+version=$(sed -n 's/^project(boltdesign VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+name=boltdesign-$version-win64
+phase "$name.zip"
+stage=$OUT/$name
+rm -rf "$stage" "$OUT/$name.zip"
+mkdir -p "$stage"/{platforms,styles,translations,examples}
+mingw_gcc=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+# What windeployqt would copy, listed: it does not run on Linux.
+cp "$OUT/build/src/boltdesign.exe" "$stage/"
+cp "$QT"/bin/Qt6{Core,Gui,Widgets}.dll "$stage/"
+# The windows platform, and the offscreen one of the command line (reports, sheets).
+cp "$QT"/plugins/platforms/{qwindows,qoffscreen}.dll "$stage/platforms/"
+cp "$QT/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+cp "$mingw_gcc"/{libstdc++-6.dll,libgcc_s_seh-1.dll} /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll \
+    "$stage/"
+cp -r "$OUT/build/fonts" "$stage/"
+cp src/fonts/ARPHICPL.TXT src/fonts/DEJAVU-LICENSE.TXT "$stage/fonts/"
+cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$stage/translations/"
+cp examples/*.bolt "$stage/examples/"
+cp packaging/windows/qt.conf LICENSE "$stage/"
+# Texts for Notepad: UTF-8 with a byte-order mark, CR LF.
+for text in README.txt associate-bolt-files.cmd; do
+    { [ "$text" = README.txt ] && printf '\xef\xbb\xbf'; sed 's/$/\r/' "packaging/windows/$text"; } \
+        >"$stage/$text"
+done
+(cd "$OUT" && find "$name" -exec touch -h -d @"${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}" {} + \
+    && find "$name" -type f | LC_ALL=C sort | zip -X -q "$name.zip" -@)
+echo "zip: $OUT/$name.zip, $(du -k "$OUT/$name.zip" | cut -f1) KiB"
+
+phase "tests under Wine"
+export WINEPREFIX=$OUT/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=zh_CN.UTF-8
+wine=/usr/lib/wine/wine64
+[ -d "$WINEPREFIX" ] || "$wine" wineboot --init >/dev/null 2>&1
+passed=0 failed=0
+pass() { passed=$((passed + 1)); echo "windows: $1: passed"; }
+fail() { failed=$((failed + 1)); echo "windows: $1: FAILED" >&2; }
+check() { # a name, then a command that succeeds when the check holds
+    local what=$1
+    shift
+    if "$@"; then pass "$what"; else fail "$what"; fi
+}
+logs=$OUT/logs
+rm -rf "$logs" "$OUT/compare"
+mkdir -p "$logs" "$OUT/compare"
+# The suites find Qt's and the compiler's libraries through Wine's PATH, Qt's plugins by their
+# folder, and the fonts where the build put them.
+windows_path() { echo "Z:${1//\//\\}"; }
+export WINEPATH="$(windows_path "$QT/bin");$(windows_path "$mingw_gcc");$(windows_path /usr/x86_64-w64-mingw32/lib)"
+export QT_PLUGIN_PATH="$(windows_path "$QT/plugins")" QT_QPA_PLATFORM=offscreen
+# The sheets' date, fixed: the same sheet on both systems.
+export SOURCE_DATE_EPOCH=0
+for suite in "$OUT"/build/tests/tst_*.exe; do
+    name=$(basename "$suite" .exe)
+    # The command-line suite drives Linux tools (bash, pdftotext, mkfifo); its Windows part is
+    # the comparison below.
+    [ "$name" = tst_command_line ] && continue
+    if (cd "$OUT/build/tests" && timeout 900 "$wine" "$suite" >"$logs/$name.log" 2>&1); then
+        pass "$name ($(grep -o '[0-9]* passed, [0-9]* failed, [0-9]* skipped' "$logs/$name.log" | tail -1))"
+    else
+        tail -30 "$logs/$name.log"
+        fail "$name (log: $logs/$name.log)"
+    fi
+done
+
+# The command line on the sample designs, against the Linux build's.
+exe="$stage/boltdesign.exe"
+linux=build/release/src/boltdesign
+same_version() { [ "$(QT_QPA_PLATFORM= "$wine" "$exe" --version 2>&1 | tr -d '\r')" = "$("$linux" --version)" ]; }
+check "--version as on Linux" same_version
+same_report() { # a sample design
+    "$wine" "$exe" --report "$1" -o "$OUT/compare/$2-windows.txt" >/dev/null 2>&1 \
+        && "$linux" --report "$1" -o "$OUT/compare/$2-linux.txt" \
+        && cmp -s "$OUT/compare/$2-windows.txt" "$OUT/compare/$2-linux.txt"
+}
+same_sheet() { # a sample design
+    "$wine" "$exe" --sheet "$1" -o "$OUT/compare/$2-windows.pdf" >/dev/null 2>&1 \
+        && "$linux" --sheet "$1" -o "$OUT/compare/$2-linux.pdf" \
+        && pdftotext -layout "$OUT/compare/$2-windows.pdf" "$OUT/compare/$2-windows.pdf.txt" \
+        && pdftotext -layout "$OUT/compare/$2-linux.pdf" "$OUT/compare/$2-linux.pdf.txt" \
+        && diff -u "$OUT/compare/$2-linux.pdf.txt" "$OUT/compare/$2-windows.pdf.txt"
+}
+n=0
+for design in examples/*.bolt; do
+    n=$((n + 1))
+    check "--report $design, the same bytes" same_report "$design" "$n"
+    check "--sheet $design, the same text" same_sheet "$design" "$n"
+done
+# A design in a folder with a Chinese name, given on the command line.
+chinese=$OUT/compare/学生作业
+mkdir -p "$chinese"
+cp examples/松螺栓.bolt "$chinese/第一次 设计.bolt"
+chinese_path() {
+    "$wine" "$exe" --report "$chinese/第一次 设计.bolt" -o "$chinese/报告.txt" >/dev/null 2>&1 \
+        && "$linux" --report "$chinese/第一次 设计.bolt" -o "$chinese/linux.txt" \
+        && cmp -s "$chinese/报告.txt" "$chinese/linux.txt"
+}
+check "--report with Chinese in the path" chinese_path
+
+# Every control where it is on Linux, and a picture of every screen.
+build/release/tools/screenshots --geometry "$OUT/compare/geometry-linux.txt" >/dev/null 2>&1
+(cd "$OUT/build/tools" && "$wine" screenshots.exe --geometry "$OUT/compare/geometry-windows.txt" >/dev/null 2>&1) || true
+check "every control's geometry as on Linux" diff -u "$OUT/compare/geometry-linux.txt" \
+    <(tr -d '\r' <"$OUT/compare/geometry-windows.txt")
+mkdir -p "$OUT/screens"
+(cd "$OUT/build/tools" && "$wine" screenshots.exe "$OUT/screens" >/dev/null 2>&1) || true
+check "a picture of every screen ($OUT/screens)" test "$(ls "$OUT"/screens/*.png 2>/dev/null | wc -l)" -ge 4
+
+# The file association, as the script in the zip writes it.
+associate() {
+    (cd "$stage" && "$wine" cmd /c associate-bolt-files.cmd >/dev/null 2>&1) \
+        && "$wine" reg query 'HKCU\Software\Classes\boltdesign.design\shell\open\command' 2>/dev/null \
+            | grep -q 'boltdesign.exe'
+}
+check "*.bolt opens with the program (associate-bolt-files.cmd)" associate
+
+phase "done in $(((SECONDS - started) / 60)) min"
+echo "windows: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
