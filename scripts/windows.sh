@@ -61,21 +61,19 @@ if [ ! -f "$QT/lib/cmake/Qt6/Qt6Config.cmake" ]; then
     for patch in "$src"/qtbase/debian/patches/cve-*; do
         patch -d "$src/qtbase" -p1 -s <"$patch"
     done
-    # The Windows platform plugin without OpenGL (see the patch).
-    for patch in packaging/windows/qtbase-*.patch; do
-        [ -f "$patch" ] && patch -d "$src/qtbase" -p1 -s <"$patch"
-    done
 
     phase "Qt $QT_VERSION for Windows: configure"
     # Only what the program uses: Core, Gui (with its PDF writer), Widgets, Test, the Windows
-    # and offscreen platforms and the styles; no OpenGL, network, SQL, D-Bus or ICU. The third
-    # party libraries are the copies in Qt's source.
+    # and offscreen platforms and the styles; no OpenGL, network, SQL, D-Bus or ICU. Without
+    # OpenGL the Windows platform builds only when dynamic OpenGL is off as well (INPUT_opengl),
+    # and its DirectWrite font database needs Direct2D: it uses the GDI one, Qt's default on
+    # Windows. The third-party libraries are the copies in Qt's source.
     cmake -G Ninja -S "$src/qtbase" -B "$CACHE/build-qtbase" \
         -DCMAKE_TOOLCHAIN_FILE="$PWD/packaging/windows/mingw-w64.cmake" \
         -DCMAKE_INSTALL_PREFIX="$QT" -DCMAKE_BUILD_TYPE=Release \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-        -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF \
+        -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF \
         -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_icu=OFF \
         -DFEATURE_tabletevent=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
         -DFEATURE_xml=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_zstd=OFF \
@@ -116,7 +114,7 @@ rm -rf "$stage" "$OUT/$name.zip"
 mkdir -p "$stage"/{platforms,styles,translations,examples}
 mingw_gcc=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 # What windeployqt would copy, listed: it does not run on Linux.
-cp "$OUT/build/src/boltdesign.exe" "$stage/"
+cp "$OUT/build/boltdesign.exe" "$stage/"
 cp "$QT"/bin/Qt6{Core,Gui,Widgets}.dll "$stage/"
 # The windows platform, and the offscreen one of the command line (reports, sheets).
 cp "$QT"/plugins/platforms/{qwindows,qoffscreen}.dll "$stage/platforms/"
@@ -159,12 +157,12 @@ export WINEPATH="$(windows_path "$QT/bin");$(windows_path "$mingw_gcc");$(window
 export QT_PLUGIN_PATH="$(windows_path "$QT/plugins")" QT_QPA_PLATFORM=offscreen
 # The sheets' date, fixed: the same sheet on both systems.
 export SOURCE_DATE_EPOCH=0
-for suite in "$OUT"/build/tests/tst_*.exe; do
+for suite in "$OUT"/build/tst_*.exe; do
     name=$(basename "$suite" .exe)
     # The command-line suite drives Linux tools (bash, pdftotext, mkfifo); its Windows part is
     # the comparison below.
     [ "$name" = tst_command_line ] && continue
-    if (cd "$OUT/build/tests" && timeout 900 "$wine" "$suite" >"$logs/$name.log" 2>&1); then
+    if (cd "$OUT/build" && timeout 900 "$wine" "$suite" >"$logs/$name.log" 2>&1); then
         pass "$name ($(grep -o '[0-9]* passed, [0-9]* failed, [0-9]* skipped' "$logs/$name.log" | tail -1))"
     else
         tail -30 "$logs/$name.log"
@@ -185,8 +183,8 @@ same_report() { # a sample design
 same_sheet() { # a sample design
     "$wine" "$exe" --sheet "$1" -o "$OUT/compare/$2-windows.pdf" >/dev/null 2>&1 \
         && "$linux" --sheet "$1" -o "$OUT/compare/$2-linux.pdf" \
-        && pdftotext -layout "$OUT/compare/$2-windows.pdf" "$OUT/compare/$2-windows.pdf.txt" \
-        && pdftotext -layout "$OUT/compare/$2-linux.pdf" "$OUT/compare/$2-linux.pdf.txt" \
+        && pdftotext -raw "$OUT/compare/$2-windows.pdf" "$OUT/compare/$2-windows.pdf.txt" \
+        && pdftotext -raw "$OUT/compare/$2-linux.pdf" "$OUT/compare/$2-linux.pdf.txt" \
         && diff -u "$OUT/compare/$2-linux.pdf.txt" "$OUT/compare/$2-windows.pdf.txt"
 }
 n=0
@@ -208,11 +206,11 @@ check "--report with Chinese in the path" chinese_path
 
 # Every control where it is on Linux, and a picture of every screen.
 build/release/tools/screenshots --geometry "$OUT/compare/geometry-linux.txt" >/dev/null 2>&1
-(cd "$OUT/build/tools" && "$wine" screenshots.exe --geometry "$OUT/compare/geometry-windows.txt" >/dev/null 2>&1) || true
+(cd "$OUT/build" && "$wine" screenshots.exe --geometry "$OUT/compare/geometry-windows.txt" >/dev/null 2>&1) || true
 check "every control's geometry as on Linux" diff -u "$OUT/compare/geometry-linux.txt" \
     <(tr -d '\r' <"$OUT/compare/geometry-windows.txt")
 mkdir -p "$OUT/screens"
-(cd "$OUT/build/tools" && "$wine" screenshots.exe "$OUT/screens" >/dev/null 2>&1) || true
+(cd "$OUT/build" && "$wine" screenshots.exe "$OUT/screens" >/dev/null 2>&1) || true
 check "a picture of every screen ($OUT/screens)" test "$(ls "$OUT"/screens/*.png 2>/dev/null | wc -l)" -ge 4
 
 # The file association, as the script in the zip writes it.

@@ -50,6 +50,7 @@ private:
     bool listen(bool first);
     struct Waiting;
 
+    void *m_claim = nullptr; // the mutex that holds the name (HANDLE)
     void *m_pipe = nullptr; // the instance of the pipe that waits for the next start (HANDLE)
     void *m_connected = nullptr; // set when a start connects to it (HANDLE of an event)
     QWinEventNotifier *m_notifier = nullptr;

@@ -69,6 +69,18 @@ bool isThisUser(ULONG processId)
     return !user.isEmpty() && user == thisUser();
 }
 
+// Who may use the pipe and the mutex: this user alone. Null when it cannot be made.
+PSECURITY_DESCRIPTOR onlyThisUser()
+{
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const std::wstring rule = QStringLiteral("D:P(A;;GA;;;%1)").arg(thisUser()).toStdWString();
+    if (thisUser().isEmpty()
+        || !ConvertStringSecurityDescriptorToSecurityDescriptorW(rule.c_str(), SDDL_REVISION_1,
+                                                                 &descriptor, nullptr))
+        return nullptr;
+    return descriptor;
+}
+
 std::wstring pipePath(const QString &name)
 {
     return (QStringLiteral("\\\\.\\pipe\\") + name).toStdWString();
@@ -134,6 +146,8 @@ SingleCopyGuard::~SingleCopyGuard()
     }
     if (m_connected)
         CloseHandle(m_connected);
+    if (m_claim)
+        CloseHandle(m_claim);
     delete m_waiting;
 }
 
@@ -146,12 +160,8 @@ QString SingleCopyGuard::defaultName()
 // may open the pipe, and only from this machine; the first instance also claims the name.
 bool SingleCopyGuard::listen(bool first)
 {
-    PSECURITY_DESCRIPTOR descriptor = nullptr;
-    const std::wstring onlyThisUser
-            = QStringLiteral("D:P(A;;GA;;;%1)").arg(thisUser()).toStdWString();
-    if (thisUser().isEmpty()
-        || !ConvertStringSecurityDescriptorToSecurityDescriptorW(
-                onlyThisUser.c_str(), SDDL_REVISION_1, &descriptor, nullptr))
+    PSECURITY_DESCRIPTOR descriptor = onlyThisUser();
+    if (!descriptor)
         return false;
     SECURITY_ATTRIBUTES security {sizeof(SECURITY_ATTRIBUTES), descriptor, FALSE};
     HANDLE pipe = CreateNamedPipeW(
@@ -183,20 +193,33 @@ bool SingleCopyGuard::listen(bool first)
 
 bool SingleCopyGuard::acquire()
 {
-    if (m_pipe)
+    if (m_claim)
         return true;
-    if (listen(true))
-        return true;
-    const DWORD error = GetLastError();
-    if (error == ERROR_ACCESS_DENIED || error == ERROR_PIPE_BUSY) {
+    // The name is claimed by a mutex, which only one process can create and which vanishes
+    // with the last process that holds it, however it ends.
+    SECURITY_ATTRIBUTES security {sizeof(SECURITY_ATTRIBUTES), nullptr, FALSE};
+    PSECURITY_DESCRIPTOR descriptor = onlyThisUser();
+    security.lpSecurityDescriptor = descriptor;
+    m_claim = CreateMutexW(descriptor ? &security : nullptr, FALSE,
+                           (QStringLiteral("Local\\") + m_name).toStdWString().c_str());
+    const DWORD claimed = GetLastError();
+    LocalFree(descriptor);
+    if (!m_claim || claimed == ERROR_ALREADY_EXISTS) {
+        if (m_claim) {
+            CloseHandle(m_claim);
+            m_claim = nullptr;
+        }
         // Taken: by a copy of this user, which answers, or by someone else, who keeps no one out.
         if (HANDLE holder = connectToHolder(m_name)) {
             CloseHandle(holder);
             return false;
         }
+        if (claimed != ERROR_ALREADY_EXISTS && claimed != ERROR_ACCESS_DENIED)
+            note(QStringLiteral("不能检查是否已有程序在运行：%1").arg(systemError(claimed)));
         return true;
     }
-    note(QStringLiteral("不能检查是否已有程序在运行：%1").arg(systemError(error)));
+    if (!listen(true))
+        note(QStringLiteral("不能接收第二次启动：%1").arg(systemError(GetLastError())));
     return true;
 }
 

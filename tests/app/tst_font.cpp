@@ -26,7 +26,11 @@ private slots:
 
 void TestFont::everyCharacterOfTheProgram()
 {
+#ifdef Q_OS_WIN
+    const QString fonts = QCoreApplication::applicationDirPath() + "/fonts/";
+#else
     const QString fonts = QCoreApplication::applicationDirPath() + "/../share/boltdesign/fonts/";
+#endif
     const QRawFont face(fonts + "boltdesign-song.ttf", 14);
     const QRawFont serif(fonts + "boltdesign-serif.ttf", 14);
     QVERIFY(face.isValid() && serif.isValid());

@@ -21,6 +21,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -508,7 +509,7 @@ void TestDesignFiles::saveWithCtrlS()
     fixture->dialogs.fileAnswers.enqueue(dir.filePath("gone/a.bolt"));
     QTest::keyClick(shown(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(fixture->dialogs.asked.last().text,
-             "文件不能保存：" + dir.filePath("gone/a.bolt")
+             "文件不能保存：" + QDir::toNativeSeparators(dir.filePath("gone/a.bolt"))
                      + "\n文件夹不存在，请选择一个已有的文件夹。");
 }
 

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -145,7 +146,9 @@ void TestReportFiles::unwritableFileIsExplained()
     QCOMPARE(fixture->dialogs.asked.size(), 2);
     const auto &message = fixture->dialogs.asked.at(1);
     QCOMPARE(message.kind, ScriptedDialogs::Asked::Message);
-    QCOMPARE(message.text, "文件不能保存：" + missing + "\n文件夹不存在，请选择一个已有的文件夹。");
+    QCOMPARE(message.text,
+             "文件不能保存：" + QDir::toNativeSeparators(missing)
+                     + "\n文件夹不存在，请选择一个已有的文件夹。");
     QCOMPARE(message.icon, DialogService::Icon::Stop);
     QVERIFY(!QFile::exists(missing));
 
@@ -154,7 +157,8 @@ void TestReportFiles::unwritableFileIsExplained()
     fixture->dialogs.fileAnswers.enqueue(path("taken.txt"));
     ui::click(song.Command7);
     QCOMPARE(fixture->dialogs.asked.last().text,
-             "文件不能保存：" + path("taken.txt") + "\n这个名字是一个文件夹，请换一个文件名。");
+             "文件不能保存：" + QDir::toNativeSeparators(path("taken.txt"))
+                     + "\n这个名字是一个文件夹，请换一个文件名。");
     QCOMPARE(song.Textf->text(), "10000");
     QCOMPARE(song.Textxj1->text(), "4.917");
 }

@@ -191,12 +191,21 @@ void TestSheet::tightBoltRoad()
     expectEverywhere(s, expected);
     // The diagram scales to the page's column: a browser prints it whole on A4.
     const QString page = QString::fromUtf8(sheet::render(s, sheet::Format::Html));
+#ifdef BOLTDESIGN_SVG
     QVERIFY(page.contains(QRegularExpression("<svg[^>]* width=\"100%\"")));
     QVERIFY(page.contains("viewBox=\"0 0 640 288\""));
     QVERIFY(!page.contains(QRegularExpression("<svg[^>]*mm\"")));
+    const QString title = "螺栓与被联接件的受力–变形线图";
+#else
+    // A picture, named by its title.
+    QVERIFY(page.contains(
+            QRegularExpression("<img src=\"data:image/png;base64,[^\"]+\" width=\"100%\" "
+                               "alt=\"螺栓与被联接件的受力–变形线图\">")));
+    const QString title = "F′取"; // the picture's own texts are not text in the page
+#endif
     // The diagram and its legend, with the values as the steps print them.
     expectEverywhere(s,
-                     {"螺栓与被联接件的受力–变形线图", "F′取 = 25000 N（预紧力）",
+                     {title, "F′取 = 25000 N（预紧力）",
                       "Fo = F′取 + Kc·F = " + printed(jin1.Textfo->text()) + " N"});
 }
 
