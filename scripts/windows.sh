@@ -121,24 +121,34 @@ cp "$QT"/plugins/platforms/{qwindows,qoffscreen}.dll "$stage/platforms/"
 cp "$QT/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 cp "$mingw_gcc"/{libstdc++-6.dll,libgcc_s_seh-1.dll} /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll \
     "$stage/"
+# Without their symbol tables, which only a debugger reads: a third of the download.
+find "$stage" -name '*.dll' -o -name '*.exe' | xargs x86_64-w64-mingw32-strip --strip-unneeded
 cp -r "$OUT/build/fonts" "$stage/"
 cp src/fonts/ARPHICPL.TXT src/fonts/DEJAVU-LICENSE.TXT "$stage/fonts/"
 cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$stage/translations/"
 cp examples/*.bolt "$stage/examples/"
 cp packaging/windows/qt.conf LICENSE "$stage/"
-# Texts for Notepad: UTF-8 with a byte-order mark, CR LF.
-for text in README.txt associate-bolt-files.cmd; do
-    { [ "$text" = README.txt ] && printf '\xef\xbb\xbf'; sed 's/$/\r/' "packaging/windows/$text"; } \
-        >"$stage/$text"
-done
+# The README for Notepad: UTF-8 with a byte-order mark, CR LF. The script for the console: GBK,
+# CR LF (cmd reads a batch file in the console's code page, 936 on a Chinese Windows).
+{ printf '\xef\xbb\xbf'; sed 's/$/\r/' packaging/windows/README.txt; } >"$stage/README.txt"
+sed 's/$/\r/' packaging/windows/associate-bolt-files.cmd | iconv -f UTF-8 -t GBK \
+    >"$stage/associate-bolt-files.cmd"
 (cd "$OUT" && find "$name" -exec touch -h -d @"${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}" {} + \
     && find "$name" -type f | LC_ALL=C sort | zip -X -q "$name.zip" -@)
 echo "zip: $OUT/$name.zip, $(du -k "$OUT/$name.zip" | cut -f1) KiB"
 
 phase "tests under Wine"
+# A Chinese Windows (code page 936) without a display: Wine's null graphics driver, 96 dpi.
+# Wine hands a program no QT_* variable of the Unix environment: the platform the suites run on
+# is set in the prefix's own environment.
 export WINEPREFIX=$OUT/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=zh_CN.UTF-8
 wine=/usr/lib/wine/wine64
-[ -d "$WINEPREFIX" ] || "$wine" wineboot --init >/dev/null 2>&1
+if [ ! -d "$WINEPREFIX" ]; then
+    "$wine" wineboot --init >/dev/null 2>&1
+    "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+    "$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
+fi
 passed=0 failed=0
 pass() { passed=$((passed + 1)); echo "windows: $1: passed"; }
 fail() { failed=$((failed + 1)); echo "windows: $1: FAILED" >&2; }
@@ -148,13 +158,14 @@ check() { # a name, then a command that succeeds when the check holds
     if "$@"; then pass "$what"; else fail "$what"; fi
 }
 logs=$OUT/logs
-rm -rf "$logs" "$OUT/compare"
-mkdir -p "$logs" "$OUT/compare"
-# The suites find Qt's and the compiler's libraries through Wine's PATH, Qt's plugins by their
-# folder, and the fonts where the build put them.
+rm -rf "$logs" "$OUT/compare" "$OUT/screens"
+mkdir -p "$logs" "$OUT/compare" "$OUT/screens"
+# The suites find Qt's and the compiler's libraries through Wine's PATH, Qt's plugins and
+# translations under Qt's own folder, the fonts beside them in the build.
 windows_path() { echo "Z:${1//\//\\}"; }
 export WINEPATH="$(windows_path "$QT/bin");$(windows_path "$mingw_gcc");$(windows_path /usr/x86_64-w64-mingw32/lib)"
-export QT_PLUGIN_PATH="$(windows_path "$QT/plugins")" QT_QPA_PLATFORM=offscreen
+mkdir -p "$QT/translations"
+cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$QT/translations/"
 # The sheets' date, fixed: the same sheet on both systems.
 export SOURCE_DATE_EPOCH=0
 for suite in "$OUT"/build/tst_*.exe; do
@@ -162,18 +173,19 @@ for suite in "$OUT"/build/tst_*.exe; do
     # The command-line suite drives Linux tools (bash, pdftotext, mkfifo); its Windows part is
     # the comparison below.
     [ "$name" = tst_command_line ] && continue
-    if (cd "$OUT/build" && timeout 900 "$wine" "$suite" >"$logs/$name.log" 2>&1); then
-        pass "$name ($(grep -o '[0-9]* passed, [0-9]* failed, [0-9]* skipped' "$logs/$name.log" | tail -1))"
+    # Qt Test's own log file: Wine loses a console program's output to a Unix pipe.
+    if (cd "$OUT/build" && timeout 900 "$wine" "$suite" -o "$logs/$name.txt,txt" >/dev/null 2>&1); then
+        pass "$name ($(grep -ao '[0-9]* passed, [0-9]* failed, [0-9]* skipped' "$logs/$name.txt" | tail -1))"
     else
-        tail -30 "$logs/$name.log"
-        fail "$name (log: $logs/$name.log)"
+        grep -a -A4 '^FAIL\|^QFATAL' "$logs/$name.txt" | head -40
+        fail "$name (log: $logs/$name.txt)"
     fi
 done
 
 # The command line on the sample designs, against the Linux build's.
 exe="$stage/boltdesign.exe"
 linux=build/release/src/boltdesign
-same_version() { [ "$(QT_QPA_PLATFORM= "$wine" "$exe" --version 2>&1 | tr -d '\r')" = "$("$linux" --version)" ]; }
+same_version() { [ "$("$wine" "$exe" --version 2>&1 | tr -d '\r')" = "$("$linux" --version)" ]; }
 check "--version as on Linux" same_version
 same_report() { # a sample design
     "$wine" "$exe" --report "$1" -o "$OUT/compare/$2-windows.txt" >/dev/null 2>&1 \
@@ -204,20 +216,38 @@ chinese_path() {
 }
 check "--report with Chinese in the path" chinese_path
 
-# Every control where it is on Linux, and a picture of every screen.
-build/release/tools/screenshots --geometry "$OUT/compare/geometry-linux.txt" >/dev/null 2>&1
+# Every control where it is on Linux; a picture of every screen drawn by the Windows platform.
+QT_QPA_PLATFORM=offscreen build/release/tools/screenshots --geometry "$OUT/compare/geometry-linux.txt" \
+    >/dev/null 2>&1
 (cd "$OUT/build" && "$wine" screenshots.exe --geometry "$OUT/compare/geometry-windows.txt" >/dev/null 2>&1) || true
 check "every control's geometry as on Linux" diff -u "$OUT/compare/geometry-linux.txt" \
-    <(tr -d '\r' <"$OUT/compare/geometry-windows.txt")
-mkdir -p "$OUT/screens"
-(cd "$OUT/build" && "$wine" screenshots.exe "$OUT/screens" >/dev/null 2>&1) || true
-check "a picture of every screen ($OUT/screens)" test "$(ls "$OUT"/screens/*.png 2>/dev/null | wc -l)" -ge 4
+    <(tr -d '\r' <"$OUT/compare/geometry-windows.txt" 2>/dev/null)
+(cd "$OUT/build" && "$wine" screenshots.exe -platform windows "$OUT/screens" >/dev/null 2>&1) || true
+check "a picture of every screen ($OUT/screens)" test "$(ls "$OUT"/screens/*.png 2>/dev/null | wc -l)" -eq 4
+
+# The program in a window of the Windows platform; a second start hands its design over and
+# ends at once, the first one goes on.
+two_starts() {
+    "$wine" "$exe" -platform windows >"$logs/first-start.txt" 2>&1 &
+    local first=$!
+    sleep 8
+    timeout 30 "$wine" "$exe" -platform windows "$chinese/第一次 设计.bolt" >"$logs/second-start.txt" 2>&1
+    local second=$?
+    sleep 2
+    local running=no
+    kill -0 "$first" 2>/dev/null && running=yes
+    kill "$first" 2>/dev/null
+    wait "$first" 2>/dev/null || true
+    [ "$second" -eq 0 ] && [ "$running" = yes ]
+}
+check "a second start hands its design to the running copy" two_starts
 
 # The file association, as the script in the zip writes it.
 associate() {
     (cd "$stage" && "$wine" cmd /c associate-bolt-files.cmd >/dev/null 2>&1) \
+        && "$wine" reg query 'HKCU\Software\Classes\.bolt' 2>/dev/null | grep -q boltdesign.design \
         && "$wine" reg query 'HKCU\Software\Classes\boltdesign.design\shell\open\command' 2>/dev/null \
-            | grep -q 'boltdesign.exe'
+            | grep -qF "$(windows_path "$stage")\\boltdesign.exe\" \"%1\""
 }
 check "*.bolt opens with the program (associate-bolt-files.cmd)" associate
 

@@ -95,6 +95,41 @@ QString helpText(const QString &description, const QList<QCommandLineOption> &op
     return text;
 }
 
+// The arguments without Qt's own options, which every Qt program takes (-platform windows,
+// -style fusion, -reverse …): Qt reads them when the application starts.
+QStringList withoutQtOptions(const QStringList &arguments)
+{
+    static const QStringList withValue
+            = {QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+               QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+               QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowtitle"),
+               QStringLiteral("qwindowicon"),     QStringLiteral("style"),
+               QStringLiteral("stylesheet"),      QStringLiteral("session"),
+               QStringLiteral("display")};
+    static const QStringList flags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                      QStringLiteral("nograb"), QStringLiteral("dograb")};
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--")) {
+            kept += arguments.mid(i);
+            break;
+        }
+        // Qt takes -style and --style alike, and -style=fusion.
+        const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1)
+                                     .section(u'=', 0, 0);
+        if (i > 0 && argument.startsWith(u'-') && withValue.contains(name)) {
+            if (!argument.contains(u'='))
+                ++i;
+            continue;
+        }
+        if (i > 0 && argument.startsWith(u'-') && flags.contains(name))
+            continue;
+        kept << argument;
+    }
+    return kept;
+}
+
 } // namespace
 
 Request parse(const QStringList &arguments)
@@ -159,7 +194,7 @@ Request parse(const QStringList &arguments)
     Request request;
     request.mode = Mode::Done;
     request.exitCode = 2;
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(withoutQtOptions(arguments))) {
         say(stderr, QStringLiteral("boltdesign: %1\n").arg(parser.errorText()));
         return request;
     }
