@@ -18,7 +18,8 @@ CACHE=${BOLTDESIGN_CACHE:-$HOME/.cache/boltdesign}
 QT=$CACHE/qt-mingw-$QT_VERSION
 OUT=$PWD/build/windows
 started=$SECONDS
-phase() { echo "== $* ($(((SECONDS - started) / 60)) min)"; }
+elapsed() { printf '%d min %02d s' $(((SECONDS - started) / 60)) $(((SECONDS - started) % 60)); }
+phase() { echo "== $* ($(elapsed))"; }
 
 phase "packages"
 install_missing "${BUILD_PACKAGES[@]}" g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 \
@@ -91,6 +92,8 @@ if [ ! -f "$QT/lib/cmake/Qt6/Qt6Config.cmake" ]; then
     done
     wait "$building" || { tail -40 "$CACHE/build-qtbase.log"; exit 1; }
     ninja -C "$CACHE/build-qtbase" install >/dev/null
+    # The installed Qt is all later runs need.
+    rm -rf "$src" "$CACHE/build-qtbase"
     phase "Qt $QT_VERSION for Windows: in $QT"
 else
     phase "Qt $QT_VERSION for Windows: cached in $QT"
@@ -251,6 +254,6 @@ associate() {
 }
 check "*.bolt opens with the program (associate-bolt-files.cmd)" associate
 
-phase "done in $(((SECONDS - started) / 60)) min"
+phase "done"
 echo "windows: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
