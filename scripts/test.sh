@@ -32,7 +32,8 @@ echo "== tests"
 run_suite dev build/test
 
 echo "== clang-tidy"
-git ls-files 'src/*.cpp' | xargs -P 2 -I{} sh -c \
+# The Windows-only sources are built and checked by scripts/windows.sh.
+git ls-files 'src/*.cpp' ':!:src/*_windows.cpp' | xargs -P 2 -I{} sh -c \
     'clang-tidy -p build/test --quiet "$1" 2>/dev/null && echo "clang-tidy: $1"' _ {}
 echo "clang-tidy: clean"
 

@@ -157,7 +157,8 @@ QString SingleCopyGuard::defaultName()
 }
 
 // Opens the next instance of the pipe and waits for a start to connect to it. Only this user
-// may open the pipe, and only from this machine; the first instance also claims the name.
+// may open the pipe, and only from this machine; the first instance is refused where another
+// process already has the name (Windows honours that; Wine does not, hence the mutex).
 bool SingleCopyGuard::listen(bool first)
 {
     PSECURITY_DESCRIPTOR descriptor = onlyThisUser();
