@@ -82,13 +82,14 @@ if [ ! -f "$QT/lib/cmake/Qt6/Qt6Config.cmake" ]; then
         -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DINPUT_openssl=no \
         >"$CACHE/configure-qtbase.log" 2>&1 \
         || { tail -40 "$CACHE/configure-qtbase.log"; exit 1; }
-    phase "Qt $QT_VERSION for Windows: build (about 40 minutes on two cores)"
+    phase "Qt $QT_VERSION for Windows: build (about 15 minutes on two cores)"
     # Progress every minute rather than every file.
     ninja -C "$CACHE/build-qtbase" -j2 >"$CACHE/build-qtbase.log" 2>&1 &
     building=$!
     while kill -0 "$building" 2>/dev/null; do
         sleep 60
-        kill -0 "$building" 2>/dev/null && echo "qt: $(tail -1 "$CACHE/build-qtbase.log" | cut -c1-100)"
+        kill -0 "$building" 2>/dev/null \
+            && echo "qt: $(grep '^\[' "$CACHE/build-qtbase.log" | tail -1 | cut -c1-100)"
     done
     wait "$building" || { tail -40 "$CACHE/build-qtbase.log"; exit 1; }
     ninja -C "$CACHE/build-qtbase" install >/dev/null
@@ -218,6 +219,11 @@ chinese_path() {
         && cmp -s "$chinese/报告.txt" "$chinese/linux.txt"
 }
 check "--report with Chinese in the path" chinese_path
+report_to_stdout() {
+    "$wine" "$exe" --report "$chinese/第一次 设计.bolt" -o - >"$chinese/stdout.txt" 2>/dev/null \
+        && cmp -s "$chinese/stdout.txt" "$chinese/linux.txt"
+}
+check "--report to standard output, the same bytes" report_to_stdout
 
 # Every control where it is on Linux; a picture of every screen drawn by the Windows platform.
 QT_QPA_PLATFORM=offscreen build/release/tools/screenshots --geometry "$OUT/compare/geometry-linux.txt" \

@@ -23,6 +23,7 @@
 #include <cstdio>
 
 #ifdef Q_OS_WIN
+#    include <fcntl.h>
 #    include <io.h>
 #    include <windows.h>
 #endif
@@ -358,7 +359,11 @@ int write(const Request &request)
         return refuse(QStringLiteral("报告第%1行含有GBK编码无法保存的字符，文件没有保存。")
                               .arg(encoded.unencodableLine));
     if (request.output == QLatin1String("-")) {
-        // Standard output, as command-line tools do: the report's bytes as they are.
+        // Standard output, as command-line tools do: the report's bytes as they are (on Windows
+        // in binary mode, or each CR LF would become CR CR LF).
+#ifdef Q_OS_WIN
+        _setmode(_fileno(stdout), _O_BINARY);
+#endif
         const bool written
                 = std::fwrite(encoded.bytes.constData(), 1, size_t(encoded.bytes.size()), stdout)
                         == size_t(encoded.bytes.size())

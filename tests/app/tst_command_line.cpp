@@ -124,9 +124,9 @@ void TestCommandLine::helpAndVersion()
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.out, "boltdesign " BOLTDESIGN_VERSION "\n");
     // Qt's own options, which every Qt program takes, are Qt's: not refused, not the design.
-    for (const QStringList &qt : {QStringList {"-platform", "offscreen"},
-                                  QStringList {"-style=fusion", "-reverse"},
-                                  QStringList {"--style", "fusion", "-qwindowtitle", "x"}}) {
+    for (const QStringList &qt :
+         {QStringList {"-platform", "offscreen"}, QStringList {"-style=fusion", "-reverse"},
+          QStringList {"--style", "fusion", "-qwindowtitle", "x"}}) {
         const Run withQt = run(qt + QStringList {"--version"});
         QCOMPARE(withQt.exitCode, 0);
         QCOMPARE(withQt.out, version.out);
