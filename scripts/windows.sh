@@ -23,7 +23,7 @@ phase() { echo "== $* ($(elapsed))"; }
 
 phase "packages"
 install_missing "${BUILD_PACKAGES[@]}" g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 \
-    ninja-build dpkg-dev xz-utils poppler-utils zip locales
+    ninja-build dpkg-dev xz-utils poppler-utils zip locales libqt6core6
 # The students' Windows speaks Chinese: Wine takes its code page (936) from the locale.
 if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
     as_root localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
@@ -132,6 +132,13 @@ cp src/fonts/ARPHICPL.TXT src/fonts/DEJAVU-LICENSE.TXT "$stage/fonts/"
 cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$stage/translations/"
 cp examples/*.bolt "$stage/examples/"
 cp packaging/windows/qt.conf LICENSE "$stage/"
+# The libraries' licences, as Debian records them: Qt (LGPL 3), the compiler's runtime (GPL 3
+# with the runtime exception), winpthreads. Qt's source is Debian's qt6-base of the same version.
+mkdir -p "$stage/licenses"
+cp /usr/share/common-licenses/{LGPL-3,GPL-3} "$stage/licenses/"
+cp /usr/share/doc/libqt6core6/copyright "$stage/licenses/Qt-copyright"
+cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc-runtime-copyright"
+cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/winpthreads-copyright"
 # The README for Notepad: UTF-8 with a byte-order mark, CR LF. The script for the console: GBK,
 # CR LF (cmd reads a batch file in the console's code page, 936 on a Chinese Windows).
 { printf '\xef\xbb\xbf'; sed 's/$/\r/' packaging/windows/README.txt; } >"$stage/README.txt"
