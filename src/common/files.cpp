@@ -157,8 +157,10 @@ std::optional<QString> writeAtomically(const QString &path, const QByteArray &by
         return std::nullopt;
     }
 #ifdef Q_OS_WIN
-    // Windows replaces a file only when no other program holds it open.
-    if (written && file.error() == QFileDevice::RenameError && before.isFile())
+    // Windows replaces a writable file only when no other program holds it open (a read-only
+    // one is named as such below).
+    if (written && file.error() == QFileDevice::RenameError && before.isFile()
+        && before.isWritable())
         return QStringLiteral("文件正被另一个程序打开（例如 WPS、Excel 或 PDF 阅读器），"
                               "Windows 不能替换它。请先关闭那个程序再保存，或换一个文件名。")
                 + oldFileWords(path, OldFile::Kept);
