@@ -4,12 +4,12 @@
 // Renders every screen of the program, filled in along a typical road, into PNG files for the
 // README: what a student sees once the numbers are in; and the calculation sheet of the
 // tight-bolt road as a PDF, whose pages the build turns into pictures.
-// Usage: screenshots [--empty | --examples | --geometry] OUTPUT   (run with
-// QT_QPA_PLATFORM=offscreen) With --empty the screens are rendered as they load, with nothing typed
-// and no sheet; with
-// --examples the three typical roads are written as design files instead; with --geometry
-// OUTPUT is a file that lists every control of the filled-in screens with its place, size,
-// state and font, to compare one system's build with another's.
+// Usage: screenshots [--empty | --examples | --geometry] OUTPUT
+// (run with QT_QPA_PLATFORM=offscreen). With --empty the screens are rendered as they load, with
+// nothing typed and no sheet; with --examples the three typical roads are written as design
+// files instead; with --geometry OUTPUT is a file that lists every control of the filled-in
+// screens with its place, size, state, font and text, to compare one system's build with
+// another's.
 
 #include "app/screens.h"
 #include "design/design_commands.h"
@@ -198,7 +198,7 @@ bool writeExamples(const QDir &out)
     return save(screens::formsong(), "松螺栓.bolt");
 }
 
-// One line per control: its screen, name, class, geometry, whether it shows and takes input,
+// One line per control: its screen, name, class, geometry, whether it shows and is enabled,
 // its font and its text, in the order of the screen's children.
 QByteArray geometry(QWidget &screen)
 {
