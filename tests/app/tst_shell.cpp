@@ -32,6 +32,8 @@
 #ifdef Q_OS_WIN
 #    include <atomic>
 #    include <thread>
+
+#    include <windows.h>
 #else
 #    include <sys/socket.h>
 #    include <sys/un.h>
@@ -194,7 +196,15 @@ void TestShell::foreignHolderDoesNotBlock()
 {
     QFETCH(bool, otherUser);
 #ifdef Q_OS_WIN
-    QSKIP("Windows: only this user may open the pipe, and its server's user is checked");
+    if (otherUser)
+        QSKIP("taking the name as another user needs a second account");
+    // The name's mutex held by a process that opens no pipe (one that hangs as it starts).
+    HANDLE held = CreateMutexW(nullptr, FALSE, (L"Local\\" + name.toStdWString()).c_str());
+    QVERIFY(held);
+    const bool started = start() != nullptr;
+    CloseHandle(held);
+    QVERIFY(started);
+    QVERIFY(fixture->dialogs.asked.isEmpty());
 #else
     if (otherUser && geteuid() != 0)
         QSKIP("taking the name as another user needs root");
