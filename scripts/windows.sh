@@ -154,12 +154,10 @@ phase "tests under Wine"
 # is set in the prefix's own environment.
 export WINEPREFIX=$OUT/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=zh_CN.UTF-8
 wine=/usr/lib/wine/wine64
-if [ ! -d "$WINEPREFIX" ]; then
-    "$wine" wineboot --init >/dev/null 2>&1
-    "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
-    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
-    "$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
-fi
+[ -d "$WINEPREFIX" ] || "$wine" wineboot --init >/dev/null 2>&1
+"$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+"$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
 passed=0 failed=0
 pass() { passed=$((passed + 1)); echo "windows: $1: passed"; }
 fail() { failed=$((failed + 1)); echo "windows: $1: FAILED" >&2; }
@@ -181,9 +179,6 @@ cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$QT/translations/"
 export SOURCE_DATE_EPOCH=0
 for suite in "$OUT"/build/tst_*.exe; do
     name=$(basename "$suite" .exe)
-    # The command-line suite drives Linux tools (bash, pdftotext, mkfifo); its Windows part is
-    # the comparison below.
-    [ "$name" = tst_command_line ] && continue
     # Qt Test's own log file: Wine loses a console program's output to a Unix pipe.
     if (cd "$OUT/build" && timeout 900 "$wine" "$suite" -o "$logs/$name.txt,txt" >/dev/null 2>&1); then
         pass "$name ($(grep -ao '[0-9]* passed, [0-9]* failed, [0-9]* skipped' "$logs/$name.txt" | tail -1))"
@@ -193,7 +188,8 @@ for suite in "$OUT"/build/tst_*.exe; do
     fi
 done
 
-# The command line on the sample designs, against the Linux build's.
+# The command line on the sample designs, against the Linux build's (the command-line suite
+# drives Linux tools: bash, pdftotext, mkfifo).
 exe="$stage/boltdesign.exe"
 linux=build/release/src/boltdesign
 same_version() { [ "$("$wine" "$exe" --version 2>&1 | tr -d '\r')" = "$("$linux" --version)" ]; }
