@@ -23,7 +23,7 @@ phase() { echo "== $* ($(elapsed))"; }
 
 phase "packages"
 install_missing "${BUILD_PACKAGES[@]}" g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 \
-    ninja-build dpkg-dev xz-utils poppler-utils zip locales libqt6core6
+    ninja-build dpkg-dev xz-utils poppler-utils libarchive-tools locales libqt6core6
 # The students' Windows speaks Chinese: Wine takes its code page (936) from the locale.
 if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
     as_root localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
@@ -144,8 +144,11 @@ cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/winpthreads-co
 { printf '\xef\xbb\xbf'; sed 's/$/\r/' packaging/windows/README.txt; } >"$stage/README.txt"
 sed 's/$/\r/' packaging/windows/associate-bolt-files.cmd | iconv -f UTF-8 -t GBK \
     >"$stage/associate-bolt-files.cmd"
+# Names in UTF-8, with the flag that says so (Info-ZIP's zip leaves it out): Explorer shows the
+# Chinese names of the samples.
 (cd "$OUT" && find "$name" -exec touch -h -d @"${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}" {} + \
-    && find "$name" -type f | LC_ALL=C sort | zip -X -q "$name.zip" -@)
+    && find "$name" -type f | LC_ALL=C sort \
+    | bsdtar --format zip --options zip:hdrcharset=UTF-8 -cf "$name.zip" -T -)
 echo "zip: $OUT/$name.zip, $(du -k "$OUT/$name.zip" | cut -f1) KiB"
 
 phase "tests under Wine"
@@ -178,29 +181,37 @@ cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$QT/translations/"
 # The sheets' date, fixed: the same sheet on both systems.
 export SOURCE_DATE_EPOCH=0
 for suite in "$OUT"/build/tst_*.exe; do
-    name=$(basename "$suite" .exe)
+    suite_name=$(basename "$suite" .exe)
     # Qt Test's own log file: Wine loses a console program's output to a Unix pipe.
-    if (cd "$OUT/build" && timeout 900 "$wine" "$suite" -o "$logs/$name.txt,txt" >/dev/null 2>&1); then
-        pass "$name ($(grep -ao '[0-9]* passed, [0-9]* failed, [0-9]* skipped' "$logs/$name.txt" | tail -1))"
+    if (cd "$OUT/build" && timeout 900 "$wine" "$suite" -o "$logs/$suite_name.txt,txt" >/dev/null 2>&1); then
+        pass "$suite_name ($(grep -ao '[0-9]* passed, [0-9]* failed, [0-9]* skipped' "$logs/$suite_name.txt" | tail -1))"
     else
-        grep -a -A4 '^FAIL\|^QFATAL' "$logs/$name.txt" | head -40
-        fail "$name (log: $logs/$name.txt)"
+        grep -a -A4 '^FAIL\|^QFATAL' "$logs/$suite_name.txt" | head -40
+        fail "$suite_name (log: $logs/$suite_name.txt)"
     fi
 done
 
 # The command line on the sample designs, against the Linux build's (the command-line suite
 # drives Linux tools: bash, pdftotext, mkfifo).
-exe="$stage/boltdesign.exe"
+# The program as a student gets it: unpacked from the zip, and nothing of the build's on Wine's
+# PATH, so that a library the zip lacks fails here.
+unpacked=$OUT/unpacked
+rm -rf "$unpacked"
+mkdir -p "$unpacked"
+bsdtar -xf "$OUT/$name.zip" -C "$unpacked"
+exe="$unpacked/$name/boltdesign.exe"
+program() { env -u WINEPATH "$wine" "$exe" "$@"; }
+check "the zip unpacks with its Chinese names" test -f "$unpacked/$name/examples/紧螺栓.bolt"
 linux=build/release/src/boltdesign
-same_version() { [ "$("$wine" "$exe" --version 2>&1 | tr -d '\r')" = "$("$linux" --version)" ]; }
+same_version() { [ "$(program --version 2>&1 | tr -d '\r')" = "$("$linux" --version)" ]; }
 check "--version as on Linux" same_version
 same_report() { # a sample design
-    "$wine" "$exe" --report "$1" -o "$OUT/compare/$2-windows.txt" >/dev/null 2>&1 \
+    program --report "$1" -o "$OUT/compare/$2-windows.txt" >/dev/null 2>&1 \
         && "$linux" --report "$1" -o "$OUT/compare/$2-linux.txt" \
         && cmp -s "$OUT/compare/$2-windows.txt" "$OUT/compare/$2-linux.txt"
 }
 same_sheet() { # a sample design
-    "$wine" "$exe" --sheet "$1" -o "$OUT/compare/$2-windows.pdf" >/dev/null 2>&1 \
+    program --sheet "$1" -o "$OUT/compare/$2-windows.pdf" >/dev/null 2>&1 \
         && "$linux" --sheet "$1" -o "$OUT/compare/$2-linux.pdf" \
         && pdftotext -raw "$OUT/compare/$2-windows.pdf" "$OUT/compare/$2-windows.pdf.txt" \
         && pdftotext -raw "$OUT/compare/$2-linux.pdf" "$OUT/compare/$2-linux.pdf.txt" \
@@ -217,13 +228,13 @@ chinese=$OUT/compare/学生作业
 mkdir -p "$chinese"
 cp examples/松螺栓.bolt "$chinese/第一次 设计.bolt"
 chinese_path() {
-    "$wine" "$exe" --report "$chinese/第一次 设计.bolt" -o "$chinese/报告.txt" >/dev/null 2>&1 \
+    program --report "$chinese/第一次 设计.bolt" -o "$chinese/报告.txt" >/dev/null 2>&1 \
         && "$linux" --report "$chinese/第一次 设计.bolt" -o "$chinese/linux.txt" \
         && cmp -s "$chinese/报告.txt" "$chinese/linux.txt"
 }
 check "--report with Chinese in the path" chinese_path
 report_to_stdout() {
-    "$wine" "$exe" --report "$chinese/第一次 设计.bolt" -o - >"$chinese/stdout.txt" 2>/dev/null \
+    program --report "$chinese/第一次 设计.bolt" -o - >"$chinese/stdout.txt" 2>/dev/null \
         && cmp -s "$chinese/stdout.txt" "$chinese/linux.txt"
 }
 check "--report to standard output, the same bytes" report_to_stdout
@@ -240,10 +251,10 @@ check "a picture of every screen ($OUT/screens)" test "$(ls "$OUT"/screens/*.png
 # The program in a window of the Windows platform; a second start hands its design over and
 # ends at once, the first one goes on.
 two_starts() {
-    "$wine" "$exe" -platform windows >"$logs/first-start.txt" 2>&1 &
+    env -u WINEPATH "$wine" "$exe" -platform windows >"$logs/first-start.txt" 2>&1 &
     local first=$!
     sleep 8
-    timeout 30 "$wine" "$exe" -platform windows "$chinese/第一次 设计.bolt" >"$logs/second-start.txt" 2>&1
+    timeout 30 env -u WINEPATH "$wine" "$exe" -platform windows "$chinese/第一次 设计.bolt" >"$logs/second-start.txt" 2>&1
     local second=$?
     sleep 2
     local running=no
@@ -256,10 +267,10 @@ check "a second start hands its design to the running copy" two_starts
 
 # The file association, as the script in the zip writes it.
 associate() {
-    (cd "$stage" && "$wine" cmd /c associate-bolt-files.cmd >/dev/null 2>&1) \
+    (cd "$unpacked/$name" && "$wine" cmd /c associate-bolt-files.cmd >/dev/null 2>&1) \
         && "$wine" reg query 'HKCU\Software\Classes\.bolt' 2>/dev/null | grep -q boltdesign.design \
         && "$wine" reg query 'HKCU\Software\Classes\boltdesign.design\shell\open\command' 2>/dev/null \
-            | grep -qF "$(windows_path "$stage")\\boltdesign.exe\" \"%1\""
+            | grep -qF "$(windows_path "$unpacked/$name")\\boltdesign.exe\" \"%1\""
 }
 check "*.bolt opens with the program (associate-bolt-files.cmd)" associate
 
