@@ -37,12 +37,14 @@ esac
 
 # Qt for Windows, built once. Its source is Debian's source package of the Qt the Linux build
 # uses; the host tools (moc, rcc, uic) are Debian's.
-if [ ! -f "$QT/lib/cmake/Qt6/Qt6Config.cmake" ]; then
+# A Qt whose build or install was cut short is built again: only a whole one has the mark.
+complete=$QT/.installed-whole
+if [ ! -f "$complete" ]; then
     phase "Qt $QT_VERSION for Windows: source from Debian's archive"
     if ! apt-get indextargets --format '$(IDENTIFIER)' 2>/dev/null | grep -qx Sources; then
         # The archive's source packages: the same entries as the binary ones, as deb-src.
         for list in /etc/apt/sources.list.d/*.sources; do
-            [ "$(basename "$list")" = boltdesign-src.sources ] && continue
+            [ -f "$list" ] && [ "$(basename "$list")" != boltdesign-src.sources ] || continue
             sed 's/^Types: deb$/Types: deb-src/' "$list"
             echo
         done | as_root tee /etc/apt/sources.list.d/boltdesign-src.sources >/dev/null
@@ -53,10 +55,12 @@ if [ ! -f "$QT/lib/cmake/Qt6/Qt6Config.cmake" ]; then
         as_root apt-get update >/dev/null
     fi
     src=$CACHE/src
-    rm -rf "$src" "$CACHE/build-qtbase"
+    rm -rf "$src" "$CACHE/build-qtbase" "$QT"
     mkdir -p "$src"
     (cd "$src" && apt-get source --download-only "qt6-base=$(apt-cache showsrc qt6-base \
         | sed -n "s/^Version: \($QT_VERSION.*\)/\1/p" | head -1)")
+    # apt has checked the files against the archive's signed index; dpkg-source warns that it
+    # cannot check the uploader's own signature too (that needs debian-keyring).
     (cd "$src" && dpkg-source -x --skip-patches qt6-base_*.dsc qtbase >/dev/null)
     # Debian's security fixes apply to every platform; its other patches are for Linux.
     for patch in "$src"/qtbase/debian/patches/cve-*; do
@@ -93,6 +97,7 @@ if [ ! -f "$QT/lib/cmake/Qt6/Qt6Config.cmake" ]; then
     done
     wait "$building" || { tail -40 "$CACHE/build-qtbase.log"; exit 1; }
     ninja -C "$CACHE/build-qtbase" install >/dev/null
+    touch "$complete"
     # The installed Qt is all later runs need.
     rm -rf "$src" "$CACHE/build-qtbase"
     phase "Qt $QT_VERSION for Windows: in $QT"
