@@ -60,6 +60,13 @@ QString reasonFor(const QString &path, const QFileDevice &file, int error, OldFi
         return QStringLiteral("这个磁盘是只读的，请换一个位置保存。");
     if (target.exists() && !target.isWritable())
         return QStringLiteral("文件是只读的，请换一个文件名，或先取消它的只读属性。");
+#ifdef Q_OS_WIN
+    // Windows replaces a writable file only when no other program holds it open.
+    if (target.isFile() && file.error() == QFileDevice::RenameError)
+        return QStringLiteral("文件正被另一个程序打开（例如 WPS、Excel 或 PDF 阅读器），"
+                              "Windows 不能替换它。请先关闭那个程序再保存，或换一个文件名。")
+                + oldFileWords(path, old);
+#endif
     if (error == EACCES || error == EPERM || !folder.isWritable())
         return QStringLiteral("没有在这个文件夹中写文件的权限，请换一个位置保存。");
     const QString words = oldFileWords(path, old);
@@ -156,15 +163,6 @@ std::optional<QString> writeAtomically(const QString &path, const QByteArray &by
         keeping.restore(path);
         return std::nullopt;
     }
-#ifdef Q_OS_WIN
-    // Windows replaces a writable file only when no other program holds it open (a read-only
-    // one is named as such below).
-    if (written && file.error() == QFileDevice::RenameError && before.isFile()
-        && before.isWritable())
-        return QStringLiteral("文件正被另一个程序打开（例如 WPS、Excel 或 PDF 阅读器），"
-                              "Windows 不能替换它。请先关闭那个程序再保存，或换一个文件名。")
-                + oldFileWords(path, OldFile::Kept);
-#endif
     const QString reason = reasonFor(path, file, written ? errno : error,
                                      before.exists() ? OldFile::Kept : OldFile::None);
     file.cancelWriting();

@@ -130,8 +130,10 @@ static bool pdfReadable()
 
 void TestSheet::expectEverywhere(const sheet::Sheet &s, const QStringList &texts)
 {
-    if (pdfReadable() && QStandardPaths::findExecutable("pdftotext").isEmpty())
+#ifndef Q_OS_WIN
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         QFAIL("pdftotext (poppler-utils) is needed: scripts/test.sh installs it");
+#endif
     const QString html = htmlText(s), pdf = pdfReadable() ? pdfText(s) : QString();
     for (const QString &text : texts) {
         QVERIFY2(html.contains(folded(text)), qPrintable("HTML lacks: " + text));
