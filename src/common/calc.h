@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 namespace calc {
@@ -43,10 +44,35 @@ inline std::optional<double> allowableStress(double strength, double safetyFacto
     return finite(strength / safetyFactor);
 }
 
+// A check decides on finite numbers only: a side that overflowed or has no value (NaN) never
+// passes, whichever way its inequality points.
+inline bool allFinite(std::initializer_list<double> values)
+{
+    for (const double v : values) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
+
 // A chosen size against the smallest one the formula allows: equal passes.
 inline bool sizeSuffices(double chosen, double required)
 {
-    return chosen >= required;
+    return allFinite({chosen, required}) && chosen >= required;
+}
+
+// A value the user takes in place of a formula's result (a working load, a residual preload)
+// must reach what the formula requires; equal passes.
+inline bool takenSuffices(double taken, double required)
+{
+    return allFinite({taken, required}) && taken >= required;
+}
+
+// A value chosen from a range the course gives, its ends included.
+inline bool within(double value, Range range)
+{
+    return allFinite({value, range.lower, range.upper}) && value >= range.lower
+            && value <= range.upper;
 }
 
 } // namespace calc

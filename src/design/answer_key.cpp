@@ -93,12 +93,9 @@ void solveGroup(AnswerKey &key)
         fill(g.exactResidual, solve(key.record).group.exactResidual);
     } else if (g.roughCase >= 0 && g.roughCase < int(tables::workingConditions().size())) {
         if (g.roughFactor.isEmpty()) {
-            // The middle of the condition's range of multiples of F.
-            const QStringList ends = QString(tables::workingConditions()[g.roughCase].residualRange)
-                                             .remove(u'F')
-                                             .split(u'-');
-            const double factor = ends.size() == 2 ? (v(ends[0]) + v(ends[1])) / 2 : 1.0;
-            g.roughFactor = w(factor);
+            // The middle of the condition's range of multiples of FΣ.
+            const calc::Range k = tables::workingConditions()[g.roughCase].factor;
+            g.roughFactor = w((k.lower + k.upper) / 2);
             choose(key, QStringLiteral("残余预紧力系数"),
                    QStringLiteral("残余预紧力系数 k = %1（工况“%2”，可在 %3 中选取）")
                            .arg(g.roughFactor, tables::workingConditions()[g.roughCase].name,

@@ -4,6 +4,7 @@
 #include "design_file.h"
 
 #include "design/design_keys.h"
+#include "input/numeric_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -80,7 +81,7 @@ void checkControl(const QString &name, const QJsonObject &control)
     }
 }
 
-SeriesState readSeries(const QString &name, const QJsonValue &value)
+SeriesState readSeries(const QString &screen, const QString &name, const QJsonValue &value)
 {
     const QString what = QStringLiteral("距离序列%1").arg(name);
     const QJsonObject series = object(value, what);
@@ -101,6 +102,15 @@ SeriesState readSeries(const QString &name, const QJsonValue &value)
     }
     if (int(state.distances.size()) != state.count)
         fail(what + QStringLiteral("的距离个数与记录的个数不符"));
+    // The formulas read the stored sum; one its distances do not give would print a series on
+    // the sheet whose terms do not add up to the sum used. Such a file was edited or damaged.
+    if (const std::optional<SeriesSum> kind = keys::seriesSum(screen, name)) {
+        const float sum = seriesSum(state.distances, *kind);
+        if (sum != state.sum)
+            fail(QStringLiteral("%1的和 %2 与其中的距离不符（按距离应为 %3）")
+                         .arg(what, numeric::write(double(state.sum)),
+                              numeric::write(double(sum))));
+    }
     for (auto it = series.begin(); it != series.end(); ++it) {
         if (it.key() != "count" && it.key() != "sum" && it.key() != "distances")
             fail(what + QStringLiteral("有未知的项") + it.key());
@@ -126,7 +136,7 @@ ScreenState readScreen(const QString &name, const QJsonValue &value)
             ? QJsonObject()
             : object(screen.value("series"), name + QStringLiteral("的距离序列"));
     for (auto it = series.begin(); it != series.end(); ++it)
-        state.series.append(readSeries(it.key(), it.value()));
+        state.series.append(readSeries(name, it.key(), it.value()));
     if (screen.contains(kResidualEntered)) {
         if (!screen.value(kResidualEntered).isBool())
             fail(name + QStringLiteral("的residualPreloadEntered不是 true 或 false"));

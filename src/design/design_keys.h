@@ -3,8 +3,12 @@
 
 #pragma once
 
+#include "input/distance_series.h"
+
 #include <QLatin1StringView>
 #include <QStringList>
+
+#include <optional>
 
 // Every name a design file uses, in one place: the screens, the properties of a control, the
 // labels whose text the program writes, and the fields it opens and locks. The schema is in
@@ -54,6 +58,29 @@ inline QStringList programLabels(const QString &screen)
     if (screen == kFormjian)
         return {"Label6", "Label17", "Label18", "Label25"};
     return {};
+}
+
+// The distance series a screen keeps, and what its sum adds up: Σri on the start screen for the
+// friction of the torque, ΣLi² for the tipping moment, Σri² for the shear of the torque.
+struct SeriesKey
+{
+    QLatin1StringView screen;
+    const char *name;
+    SeriesSum sum;
+};
+inline constexpr SeriesKey kSeries[] = {
+        {kFormjin1, "ri", SeriesSum::Distances},
+        {kFormjin1, "li", SeriesSum::Squares},
+        {kFormjian, "ri", SeriesSum::Squares},
+};
+
+inline std::optional<SeriesSum> seriesSum(const QString &screen, const QString &name)
+{
+    for (const SeriesKey &key : kSeries) {
+        if (screen == key.screen && name == QLatin1String(key.name))
+            return key.sum;
+    }
+    return std::nullopt;
 }
 
 // The fields the program opens and locks as the user works; their background follows.

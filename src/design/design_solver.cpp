@@ -4,12 +4,15 @@
 #include "design_solver.h"
 
 #include "group/group_calc.h"
+#include "input/distance_series.h"
 #include "input/numeric_text.h"
 #include "loose/loose_calc.h"
 #include "shear/shear_calc.h"
 #include "tables/choices.h"
+#include "tables/reference_tables.h"
 #include "tight/tight_calc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <variant>
@@ -21,6 +24,26 @@ std::optional<double> Result::use() const
     if (chosen)
         return reached() ? std::optional<double>(numeric::read(shown)) : std::nullopt;
     return value;
+}
+
+bool Result::stale() const
+{
+    if (!reached() || chosen || shown == text)
+        return false;
+    if (!value || !numeric::isNumber(shown))
+        return true;
+    const double number = numeric::read(shown);
+    return (maxDecimals ? numeric::writeFormatted(number, maxDecimals) : numeric::write(number))
+            != text;
+}
+
+QString RangeCheck::rangeText() const
+{
+    QStringList texts;
+    for (const Span &span : spans)
+        texts << (span.lower == span.upper ? span.lower
+                                           : span.lower + QStringLiteral("～") + span.upper);
+    return texts.join(QStringLiteral("、"));
 }
 
 bool Result::outsideRange() const
@@ -63,6 +86,13 @@ public:
             add(symbol);
         return *this;
     }
+    // What the formula of a result lacks, also where the user took a value of their own.
+    Lacks &formula(const Result &r)
+    {
+        for (const QString &symbol : r.missing)
+            add(symbol);
+        return *this;
+    }
     // A result a check needs: reached by the user, and with all its inputs.
     Lacks &reached(const Result &r)
     {
@@ -90,6 +120,7 @@ Result result(const char *field, const char *symbol, const QString &shown, const
     r.symbol = QString::fromUtf8(symbol);
     r.shown = shown;
     r.missing = lacks.list;
+    r.maxDecimals = maxDecimals;
     // As on the screens, a value beyond the double range is no result.
     if (r.missing.isEmpty() && value && std::isfinite(*value))
         r.value = value;
@@ -121,6 +152,85 @@ Result bearing(const char *field, const QString &shown, const QString &yieldPoin
 template<typename T> std::optional<double> widened(const std::optional<T> &value)
 {
     return value ? std::optional<double>(double(*value)) : std::nullopt;
+}
+
+// A span of a range, its ends as the screen writes them; the check admits the shown ends where
+// they round outwards.
+RangeCheck::Span span(calc::Range exact, const QString &lower, const QString &upper)
+{
+    return {{std::min(exact.lower, numeric::read(lower)),
+             std::max(exact.upper, numeric::read(upper))},
+            lower,
+            upper};
+}
+
+RangeCheck::Span span(calc::Range exact)
+{
+    return span(exact, numeric::write(exact.lower), numeric::write(exact.upper));
+}
+
+// A value chosen from the ranges the course gives, once the user has typed it.
+void inRange(QList<RangeCheck> &checks, const char *name, const char *symbol, const char *unit,
+             const QString &value, const QList<RangeCheck::Span> &spans, const QString &note = {})
+{
+    if (value.trimmed().isEmpty())
+        return;
+    RangeCheck c;
+    c.name = QString::fromUtf8(name);
+    c.symbol = QString::fromUtf8(symbol);
+    c.unit = QString::fromUtf8(unit);
+    c.value = value.trimmed();
+    c.spans = spans;
+    c.note = note;
+    const double x = numeric::read(value);
+    c.status = std::any_of(spans.begin(), spans.end(),
+                           [x](const RangeCheck::Span &s) { return calc::within(x, s.range); })
+            ? Status::Passed
+            : Status::Failed;
+    checks.append(c);
+}
+
+// A stress the user chose from the range the screen showed beside its field.
+void chosenStress(QList<RangeCheck> &checks, const char *name, const Result &r,
+                  int upperDecimals = 0)
+{
+    if (!r.chosen || !r.range)
+        return;
+    const QString upper = upperDecimals ? numeric::writeFormatted(r.range->upper, upperDecimals)
+                                        : numeric::write(r.range->upper);
+    inRange(checks, name, r.symbol.toUtf8().constData(), "MPa", r.shown,
+            {span(*r.range, numeric::write(r.range->lower), upper)});
+}
+
+// A value the user typed where a formula has one: it must reach the formula's.
+std::optional<Check> takenValue(const Result &r)
+{
+    if (!r.chosen || !r.reached())
+        return std::nullopt;
+    Check c;
+    c.missing = Lacks().formula(r).list;
+    c.left = numeric::read(r.shown);
+    c.right = r.value;
+    if (c.missing.isEmpty() && c.right)
+        c.status = calc::takenSuffices(*c.left, *c.right) ? Status::Passed : Status::Failed;
+    return c;
+}
+
+// The distances confirmed on a screen are those of its Z bolts: another number of them leaves
+// the sums of the formulas short or long.
+std::optional<Check> seriesCount(const Distances &series, const QString &boltCount,
+                                 const char *symbol)
+{
+    if (series.distances.empty() || boltCount.trimmed().isEmpty())
+        return std::nullopt;
+    const double z = v(boltCount);
+    if (z == double(series.distances.size()))
+        return std::nullopt;
+    Check c;
+    c.why = QStringLiteral("已确认 %1 个距离%2，而螺栓个数 Z = %3")
+                    .arg(series.distances.size())
+                    .arg(QString::fromUtf8(symbol), boltCount.trimmed());
+    return c;
 }
 
 // A check is decided once it lacks nothing and its numbers give both sides.
@@ -222,6 +332,7 @@ GroupSolution solveGroup(const GroupRecord &g)
             Lacks().input(g.preloadTaken, "F′取").input(g.stiffness, "Kc").from(s.workingLoad),
             f ? std::optional<double>(group::totalTension(taken, kc, *f)) : std::nullopt);
 
+    s.residualTaken = takenValue(residual);
     s.preloadTaken = check(Lacks().input(g.preloadTaken, "F′取").reached(s.preload), taken,
                            s.preload.value, group::preloadSuffices);
     if (f)
@@ -229,6 +340,25 @@ GroupSolution solveGroup(const GroupRecord &g)
     s.staysTight = check(
             Lacks().input(g.preloadTaken, "F′取").input(g.stiffness, "Kc").reached(s.workingLoad),
             s.residualUnderLoad, 0.0, [](double left, double) { return group::staysTight(left); });
+
+    s.riCount = seriesCount(g.ri, g.boltCount, "ri");
+    s.liCount = seriesCount(g.li, g.boltCount, "Li");
+    // The factors the user chose from the ranges the screen states beside them.
+    if (s.way == GroupSolution::Way::Exact) {
+        inRange(s.ranges, "可靠性系数", "K", "", g.k, {span({1.1, 1.3})});
+        inRange(s.ranges, "结合面摩擦系数", "μs", "", g.friction,
+                {span({0.09, 0.15}), span({0.3, 0.3})});
+    } else if (s.way == GroupSolution::Way::Rough && g.roughCase >= 0
+               && g.roughCase < int(tables::workingConditions().size())) {
+        inRange(s.ranges, "残余预紧力系数", "k", "", g.roughFactor,
+                {span(tables::workingConditions()[g.roughCase].factor)});
+    }
+    if (g.gasket >= 0 && g.gasket < int(tables::gaskets().size())) {
+        const char *fixed = tables::gaskets()[g.gasket].stiffnessText;
+        inRange(s.ranges, "相对刚度系数", "Kc", "", g.stiffness,
+                {fixed ? span({v(QString::fromLatin1(fixed)), v(QString::fromLatin1(fixed))})
+                       : span({0.2, 0.3})});
+    }
     return s;
 }
 
@@ -256,8 +386,10 @@ TightSolution solveTight(const TightRecord &t, const GroupRecord &g, const Group
         s.tensileStress = tight::tensileStress(*fo, d1);
     s.tension = check(chosenD1().reached(gs.totalTension).reached(s.allowable), s.tensileStress,
                       s.allowable.value, tight::carriesTension);
+    s.alloySteel = tables::alloySteelClass(t.propertyClass);
+    s.preloadLimitFactor = tight::preloadLimitFactor(s.alloySteel);
     if (hasD1 && !t.yieldPoint.isEmpty())
-        s.preloadLimit = calc::finite(tight::preloadLimit(yieldPoint, d1));
+        s.preloadLimit = calc::finite(tight::preloadLimit(s.preloadLimitFactor, yieldPoint, d1));
     s.preload = check(chosenD1().input(g.preloadTaken, "F′取").input(t.yieldPoint, "σs"), taken,
                       s.preloadLimit, tight::withinPreloadLimit);
     s.nominalDiameter = tables::nominalDiameter(t.size);
@@ -297,6 +429,7 @@ TightSolution solveTight(const TightRecord &t, const GroupRecord &g, const Group
         lacks.reached(s.area).reached(s.modulus).reached(gs.moment).reached(residual);
         return lacks;
     };
+    chosenStress(s.ranges, "许用挤压应力", s.allowableBearing);
     s.compressedEdge = check(faceLoads().reached(s.allowableBearing), s.maximumStress,
                              s.allowableBearing.use(), tight::compressedEdgeHolds);
     s.separatingEdge = check(faceLoads(), s.minimumStress, 0.0,
@@ -345,7 +478,11 @@ ReamedSolution solveReamed(const ReamedRecord &r)
                     .input(r.alphaMin, "αmin")
                     .condition(!r.ri.distances.empty(), "ri"),
             shear::workingLoad(force, z, v(r.distance), v(r.rmax), v(r.alphaMin), r.ri.sum), 2);
-    s.workingLoad.chosen = s.workingLoad.reached() && s.workingLoad.shown != s.workingLoad.text;
+    s.workingLoad.chosen = s.workingLoad.reached() && s.workingLoad.shown != s.workingLoad.text
+            && !(s.workingLoad.value && numeric::isNumber(s.workingLoad.shown)
+                 && numeric::writeFormatted(v(s.workingLoad.shown), 2) == s.workingLoad.text);
+    s.workingLoadTaken = takenValue(s.workingLoad);
+    s.riCount = seriesCount(r.ri, r.boltCount, "ri");
     s.allowableShear = r.variableLoad
             ? choice("Textxyq", "[τ]", r.allowableShear, shear::variableAllowableShear(yieldPoint))
             : result("Textxyq", "[τ]", r.allowableShear, Lacks().input(r.yieldPoint, "σs"),
@@ -354,6 +491,8 @@ ReamedSolution solveReamed(const ReamedRecord &r)
             "Textxyj", r.allowableBearing, r.yieldPoint,
             tight::bearingStress(r.heightMaterial == ReamedRecord::HeightMaterial::CastIron,
                                  r.variableLoad, yieldPoint, v(r.tensileStrength)));
+    chosenStress(s.ranges, "许用切应力", s.allowableShear, 3);
+    chosenStress(s.ranges, "许用挤压应力", s.allowableBearing);
     const std::optional<double> fs = s.workingLoad.use();
     const std::optional<double> tau = s.allowableShear.use();
     Lacks diameterLacks;
@@ -398,13 +537,19 @@ LooseSolution solveLoose(const LooseRecord &l)
                          Lacks().input(l.yieldPoint, "σs").input(l.safety, "S"),
                          calc::allowableStress(v(l.yieldPoint), v(l.safety)));
     s.minimumDiameter
-            = result("Textd", "d(计算)", l.minimumDiameter,
+            = result("Textd", "d1(计算)", l.minimumDiameter,
                      Lacks().input(l.force, "F").input(l.boltCount, "Z").from(s.allowable),
                      s.allowable.value ? loose::minimumDiameter(v(l.force), v(l.boltCount),
                                                                 *s.allowable.value)
                                        : std::nullopt);
     s.size = check(Lacks().input(l.minorDiameter, "d1(所选)").reached(s.minimumDiameter),
                    v(l.minorDiameter), s.minimumDiameter.value, calc::sizeSuffices);
+    // Below 1 the allowable stress would exceed the yield point itself.
+    QString note;
+    if (s.allowable.value && !l.yieldPoint.isEmpty() && *s.allowable.value > v(l.yieldPoint))
+        note = QStringLiteral("[σ] = σs/S = %1 MPa 高于屈服点 σs = %2 MPa")
+                       .arg(numeric::writeReadable(*s.allowable.value), l.yieldPoint.trimmed());
+    inRange(s.ranges, "安全系数", "S", "", l.safety, {span({1.2, 1.7})}, note);
     return s;
 }
 

@@ -32,10 +32,14 @@ struct Result
     // computes nothing from it.
     QStringList missing;
 
+    int maxDecimals = 0; // the screen writes it "0.##" (2) or in the default form (0)
+
     bool reached() const { return !shown.isEmpty(); }
     // The value the next steps use: the user's where it is chosen, else the inputs'.
     std::optional<double> use() const;
-    bool stale() const { return reached() && !chosen && shown != text; }
+    // The field shows another value than the inputs give, at the precision the screen writes:
+    // a text with a sixteenth digit, or a trailing zero, is the same value.
+    bool stale() const;
     bool outsideRange() const;
 };
 
@@ -47,6 +51,28 @@ struct Check
     Status status = Status::Unfinished;
     std::optional<double> left, right;
     QStringList missing; // by symbol; empty with Unfinished when the numbers give no value
+    QString why; // an unfinished check's own reason, where it lacks no input
+};
+
+// A value the user chose where the course gives the range to choose from (a hint beside the
+// field, a range the screen computes): the check that it lies there. One of several ranges may
+// hold (μs), and a range may be a single value (a gasket's Kc).
+struct RangeCheck
+{
+    struct Span
+    {
+        calc::Range range; // as the check admits it: the exact ends, or the shown ones if wider
+        QString lower, upper; // the ends as the screen shows them
+    };
+    QString name; // 可靠性系数
+    QString symbol; // K
+    QString unit; // MPa, or empty
+    QString value; // as the user typed it
+    QList<Span> spans;
+    QString note; // why a value outside matters beyond the range itself, or empty
+    Status status = Status::Passed;
+    // The spans as a range text: "0.09～0.15、0.3".
+    QString rangeText() const;
 };
 
 struct GroupSolution
@@ -58,8 +84,13 @@ struct GroupSolution
     // The residual preload in use: the exact one, else the rough one.
     const Result &residual() const { return way == Way::Rough ? roughResidual : exactResidual; }
     Check preloadTaken; // F′取 ≥ F′
+    // F″取 ≥ F″ where the user typed the residual preload in use.
+    std::optional<Check> residualTaken;
     std::optional<double> residualUnderLoad;
     Check staysTight; // F′取 - (1 - Kc)·F > 0
+    // The distances confirmed against Z, where their numbers differ.
+    std::optional<Check> riCount, liCount;
+    QList<RangeCheck> ranges; // K, μs, k, Kc
 };
 
 struct TightSolution
@@ -67,11 +98,14 @@ struct TightSolution
     Result allowable, minimumMinor, modulus, area, allowableBearing;
     std::optional<double> nominalDiameter, tighteningTorque;
     std::optional<double> tensileStress, preloadLimit;
+    bool alloySteel = false; // the class's bolts are of alloy steel: a lower preload limit
+    double preloadLimitFactor = 0.7;
     std::optional<float> pressure;
     std::optional<double> maximumStress, minimumStress;
     std::optional<float> amplitude, allowableAmplitude;
     Check size, tension, preload, compressedEdge, separatingEdge;
     std::optional<Check> fatigue; // under a varying load only
+    QList<RangeCheck> ranges; // [σp]
 };
 
 struct ReamedSolution
@@ -80,12 +114,16 @@ struct ReamedSolution
     Result workingLoad, allowableShear, allowableBearing, minimumDiameter;
     std::optional<double> capacity, shearStress, bearingStress;
     Check size, shear, bearing;
+    std::optional<Check> workingLoadTaken; // Fs取 ≥ Fs where the user typed Fs
+    std::optional<Check> riCount;
+    QList<RangeCheck> ranges; // [τ], [σp]
 };
 
 struct LooseSolution
 {
     Result allowable, minimumDiameter;
     Check size;
+    QList<RangeCheck> ranges; // S
 };
 
 struct Solution

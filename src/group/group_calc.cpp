@@ -114,7 +114,7 @@ double totalTension(double preloadTaken, double stiffness, double workingLoad)
 
 bool preloadSuffices(double preloadTaken, double preloadRequired)
 {
-    return preloadTaken >= preloadRequired;
+    return calc::takenSuffices(preloadTaken, preloadRequired);
 }
 
 double residualUnderLoad(double preloadTaken, double stiffness, double workingLoad)
@@ -124,7 +124,7 @@ double residualUnderLoad(double preloadTaken, double stiffness, double workingLo
 
 bool staysTight(double residualUnderLoad)
 {
-    return residualUnderLoad > 0;
+    return std::isfinite(residualUnderLoad) && residualUnderLoad > 0;
 }
 
 } // namespace group

@@ -14,15 +14,28 @@ std::optional<qint16> seriesBoltCount(double z)
     return qint16(rounded);
 }
 
+float addDistance(float sum, double distance, SeriesSum kind)
+{
+    const float x = float(distance);
+    const double contribution = kind == SeriesSum::Distances ? double(x) : double(x) * double(x);
+    return float(double(sum) + contribution);
+}
+
+float seriesSum(const std::vector<double> &distances, SeriesSum kind)
+{
+    float sum = 0.0f;
+    for (const double d : distances)
+        sum = addDistance(sum, d, kind);
+    return sum;
+}
+
 Confirmation confirmDistance(DistanceSeries &series, double z, double distance, SeriesSum kind)
 {
     const std::optional<qint16> boltCount = seriesBoltCount(z);
     if (!boltCount || *boltCount <= series.count)
         return Confirmation::Ignored;
-    const float x = float(distance);
-    const double contribution = kind == SeriesSum::Distances ? double(x) : double(x) * double(x);
-    const float sum = float(double(series.sum) + contribution);
-    if (!std::isfinite(x) || !std::isfinite(sum))
+    const float sum = addDistance(series.sum, distance, kind);
+    if (!std::isfinite(float(distance)) || !std::isfinite(sum))
         return Confirmation::Ignored;
     series.sum = sum;
     ++series.count;

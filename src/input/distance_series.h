@@ -28,6 +28,12 @@ enum class Confirmation {
     Complete, // counted; the last bolt of the group
 };
 
+// The single-precision sum after one more distance, as the screen adds it: the distance
+// rounded to single precision, or its square, added in double and rounded back.
+float addDistance(float sum, double distance, SeriesSum kind);
+// The sum of a whole series confirmed in its order.
+float seriesSum(const std::vector<double> &distances, SeriesSum kind);
+
 // The bolt count as the series takes it: Z rounded to the nearest integer, halves to the even
 // neighbour; empty unless it lies between 1 and 32767.
 std::optional<qint16> seriesBoltCount(double z);

@@ -3,6 +3,8 @@
 
 #include "numeric_text.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -164,6 +166,13 @@ double read(QStringView text)
         return outOfRange(mantissa, exponent, negative);
     }
     return negative ? -value : value;
+}
+
+bool isNumber(QStringView text)
+{
+    static const QRegularExpression number(QStringLiteral(
+            "^[ \\t\\r\\n]*[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?[ \\t\\r\\n]*$"));
+    return number.match(text).hasMatch();
 }
 
 namespace {

@@ -15,6 +15,10 @@ namespace numeric {
 // double range reads as infinite. Never fails.
 double read(QStringView text);
 
+// Whether the whole text is one decimal number, as read() takes it (blanks around it allowed):
+// "7500.", "1E+15", " 0.5"; not "12abc", "" or ".".
+bool isNumber(QStringView text);
+
 // The default form of a double: up to 15 significant digits, no trailing zeros, "0.5",
 // exponent form ("1E+15", "1E-05") outside 1E-04 <= |x| < 1E+15, "0" for negative zero.
 // Every writer returns an empty string for a value that is not finite, or whose text would

@@ -66,7 +66,8 @@ double bearingCapacity(double shankDiameter, double minimumHeight, double allowa
 bool bearsLoad(double shankDiameter, double minimumHeight, double allowableBearing,
                double workingLoad)
 {
-    return bearingCapacity(shankDiameter, minimumHeight, allowableBearing) >= workingLoad;
+    const double capacity = bearingCapacity(shankDiameter, minimumHeight, allowableBearing);
+    return calc::allFinite({capacity, workingLoad}) && capacity >= workingLoad;
 }
 
 std::optional<double> shearStress(double workingLoad, double planes, double shankDiameter)
@@ -79,7 +80,7 @@ std::optional<double> shearStress(double workingLoad, double planes, double shan
 
 bool carriesShear(double shearStress, double allowableShear)
 {
-    return shearStress <= allowableShear;
+    return calc::allFinite({shearStress, allowableShear}) && shearStress <= allowableShear;
 }
 
 std::optional<double> bearingStressOn(double workingLoad, double shankDiameter,

@@ -89,6 +89,23 @@ QString computed(const Result &r)
     return r.value ? r.text : QStringLiteral("代入的数值算不出结果");
 }
 
+// A stale field's two values by the sheet's rounding, with the unit; where that rounding would
+// make them read alike, as the screen writes them.
+StaleField staleField(const QString &name, const Result &r, const QString &unit)
+{
+    const QString u = unit.isEmpty() ? QString() : " " + unit;
+    if (!r.value)
+        return {name, numeric::isNumber(r.shown) ? r.shown.trimmed() + u : r.shown, computed(r)};
+    if (!numeric::isNumber(r.shown))
+        return {name, r.shown, p(r) + u};
+    QString before = shown(numeric::read(r.shown)), after = p(r);
+    if (before == after) {
+        before = r.shown.trimmed();
+        after = r.text;
+    }
+    return {name, before + u, after + u};
+}
+
 // The parts of a course's calculation sheet, in their order; the conclusion comes last.
 enum class Part { Known, Analysis, Sizing, Checks };
 constexpr int kParts = 4;
@@ -121,7 +138,7 @@ public:
         if (!r.reached())
             return;
         if (r.stale())
-            stale.append({name + " " + symbol, r.shown, computed(r)});
+            stale.append(staleField(name + " " + symbol, r, unit));
         QString result = r.missing.isEmpty() && r.value ? p(r) : computed(r);
         if (r.chosen && r.shown != r.text)
             result = r.value ? QStringLiteral("%1（取用值；按公式为 %2）").arg(r.shown, p(r))
@@ -180,7 +197,8 @@ public:
             break;
         }
         case Status::Unfinished: {
-            const QString why = c.missing.isEmpty()
+            const QString why = !c.why.isEmpty() ? c.why
+                    : c.missing.isEmpty()
                     ? QStringLiteral("代入的数值算不出结果")
                     : QStringLiteral("缺少 ") + c.missing.join(QStringLiteral("、"));
             l.status = Line::Status::Unfinished;
@@ -193,6 +211,76 @@ public:
         row.status = l.status;
         append(l);
         summary.append(row);
+    }
+
+    // A value the user chose from the ranges the course gives: within one of them, or not, with
+    // the relation that is true of its number.
+    void range(const design::RangeCheck &c)
+    {
+        const auto form = [&](const design::RangeCheck::Span &span, const QString &x) {
+            return span.lower == span.upper ? x + " = " + span.lower
+                                            : span.lower + " ≤ " + x + " ≤ " + span.upper;
+        };
+        QStringList formulas;
+        for (const design::RangeCheck::Span &span : c.spans)
+            formulas << form(span, c.symbol);
+        const bool holds = c.status == Status::Passed;
+        const double x = numeric::read(c.value);
+        QString numbers;
+        if (holds) {
+            for (const design::RangeCheck::Span &span : c.spans) {
+                if (calc::within(x, span.range))
+                    numbers = form(span, c.value);
+            }
+        } else if (c.spans.size() == 1 && c.spans[0].lower == c.spans[0].upper) {
+            numbers = c.symbol + " = " + c.value;
+        } else if (x < c.spans.first().range.lower) {
+            numbers = c.value + " < " + c.spans.first().lower;
+        } else if (x > c.spans.last().range.upper) {
+            numbers = c.value + " > " + c.spans.last().upper;
+        } else {
+            for (qsizetype i = 1; i < c.spans.size(); ++i) {
+                if (x > c.spans[i - 1].range.upper && x < c.spans[i].range.lower)
+                    numbers = c.spans[i - 1].upper + " < " + c.value + " < " + c.spans[i].lower;
+            }
+        }
+        const bool single = c.spans.size() == 1 && c.spans[0].lower == c.spans[0].upper;
+        QString advice = single ? QStringLiteral("应取 %1").arg(c.rangeText())
+                                : QStringLiteral("应在%1中选取").arg(c.rangeText());
+        if (!c.note.isEmpty())
+            advice += QStringLiteral("（%1）").arg(c.note);
+        Line l = line(Kind::Check, c.name + c.symbol + QStringLiteral("的取值"), {},
+                      formulas.join(QStringLiteral(" 或 ")), numbers);
+        l.status = holds ? Line::Status::Passed : Line::Status::Failed;
+        l.verdict = holds ? QStringLiteral("满足") : QStringLiteral("不满足：") + advice;
+        Line row = l;
+        row.kind = Kind::Summary;
+        row.result = QStringLiteral("—");
+        row.verdict = holds ? QStringLiteral("满足") : QStringLiteral("不满足");
+        append(l);
+        summary.append(row);
+    }
+
+    void ranges(const QList<design::RangeCheck> &checks)
+    {
+        for (const design::RangeCheck &c : checks)
+            range(c);
+    }
+
+    // A check that stands only where its case arises.
+    void check(const QString &name, const QString &left, const QString &sign, const QString &right,
+               const std::optional<Check> &c, const QString &leftNumber, const QString &rightNumber,
+               const QString &failing)
+    {
+        if (c)
+            check(name, left, sign, right, *c, leftNumber, rightNumber, failing);
+    }
+
+    // The distances confirmed against the bolt count, where their numbers differ.
+    void count(const std::optional<Check> &c, const QString &symbol)
+    {
+        check(QStringLiteral("已确认的距离%1与螺栓个数Z相符").arg(symbol),
+              QStringLiteral("%1的个数").arg(symbol), "=", "Z", c, {}, {}, {});
     }
 
     // A value read off a table, compared with the table: in the checks and the conclusion, a
@@ -228,7 +316,7 @@ public:
             used = right / left;
         else
             return QStringLiteral("—");
-        return std::isfinite(used) ? numeric::writeFormatted(used * 100, 2) + " %"
+        return std::isfinite(used) ? numeric::writeFixed(used * 100, 1) + " %"
                                    : QStringLiteral("—");
     }
 
@@ -319,15 +407,26 @@ void group(Builder &b, Sheet &sheet, const design::GroupRecord &g, const design:
     } else if (s.way == design::GroupSolution::Way::Rough) {
         if (g.roughCase >= 0 && g.roughCase < int(tables::workingConditions().size())) {
             const tables::WorkingCondition &condition = tables::workingConditions()[g.roughCase];
-            b.text(QStringLiteral("残余预紧力F″按粗略方法计算，工况：%1（F″取%2）。")
-                           .arg(condition.name, condition.residualRange));
+            const calc::Range k = condition.factor;
+            b.text(QStringLiteral("残余预紧力F″按粗略方法计算：工况为%1，F″ = k·FΣ，%2。")
+                           .arg(condition.described,
+                                k.lower == k.upper
+                                        ? QStringLiteral("k取%1").arg(numeric::write(k.lower))
+                                        : QStringLiteral("k在%1～%2中选取")
+                                                  .arg(numeric::write(k.lower),
+                                                       numeric::write(k.upper))));
         }
         b.quantity(QStringLiteral("残余预紧力"), "F″", "k·FΣ",
                    g.roughFactor + " × " + g.externalLoad, residual, "N");
     }
-    if (residual.chosen)
-        b.text(QStringLiteral("结合面受拉边会开缝，F″按设计者增大后的取值 %1 N 计算。")
-                       .arg(residual.shown));
+    if (residual.chosen) {
+        // The user typed it when the separating edge opened: called increased only where it is.
+        const bool raised = residual.value && numeric::read(residual.shown) > *residual.value;
+        b.text(raised ? QStringLiteral("结合面受拉边会开缝，F″按设计者增大后的取用值 %1 N 计算。")
+                                .arg(residual.shown)
+                      : QStringLiteral("结合面受拉边会开缝，F″按设计者取用值 %1 N 计算。")
+                                .arg(residual.shown));
+    }
     b.quantity(QStringLiteral("预紧力"), "F′", "F″ + (1 − Kc)·Fh/Z",
                n(residual) + " + (1 − " + g.stiffness + ") × " + g.axialForce + " / " + g.boltCount,
                s.preload, "N");
@@ -368,6 +467,12 @@ void group(Builder &b, Sheet &sheet, const design::GroupRecord &g, const design:
     }
 
     b.into(Part::Checks);
+    b.count(s.riCount, "ri");
+    b.count(s.liCount, "Li");
+    b.ranges(s.ranges);
+    b.check(QStringLiteral("取用的残余预紧力不小于按公式算得的残余预紧力"), "F″取", "≥", "F″",
+            s.residualTaken, residual.shown, p(residual),
+            QStringLiteral("F″取小于结合面不滑移所需的残余预紧力，应增大F″取"));
     b.check(QStringLiteral("取用的预紧力不小于所需的预紧力"), "F′取", "≥", "F′", s.preloadTaken,
             g.preloadTaken, p(s.preload),
             QStringLiteral("预紧力不足，结合面的摩擦力承受不了横向载荷，应增大F′取"));
@@ -414,14 +519,19 @@ void tightBolt(Builder &b, const design::GroupRecord &g, const design::GroupSolu
     b.check(QStringLiteral("所选螺栓的拉伸强度"), "σca", "≤", "[σ]", s.tension,
             shown(s.tensileStress), p(s.allowable),
             QStringLiteral("螺栓的拉伸强度不够，应选更大的型号"));
-    b.derived(QStringLiteral("预紧力的上限"), "F′max", "0.7·σs·π·d1²/4",
-              "0.7 × " + t.yieldPoint + " × " + kPi + " × " + t.minorDiameter + "² / 4",
+    const QString factor = numeric::write(s.preloadLimitFactor);
+    b.derived(QStringLiteral("预紧力的上限"), "F′max", factor + "·σs·π·d1²/4",
+              factor + " × " + t.yieldPoint + " × " + kPi + " × " + t.minorDiameter + "² / 4",
               shown(s.preloadLimit), "N");
     b.check(QStringLiteral("预紧力不超过上限"), "F′取", "≤", "F′max", s.preload, g.preloadTaken,
             shown(s.preloadLimit),
             QStringLiteral("预紧力过大，螺栓拧紧时可能屈服，应减小F′取或选更大的型号"));
-    b.text(QStringLiteral(
-            "碳素钢螺栓的预紧力一般取其屈服载荷σs·π·d1²/4的0.6～0.7倍，这里按0.7校核。"));
+    b.text(s.alloySteel ? QStringLiteral(
+                                  "%1级螺栓为合金钢，预紧力一般取其屈服载荷σs·π·d1²/4的0.5～0.6倍，"
+                                  "这里按0.6校核。")
+                                  .arg(t.propertyClass.trimmed())
+                        : QStringLiteral("碳素钢螺栓（性能等级不高于9.8级）的预紧力一般取其屈服载荷"
+                                         "σs·π·d1²/4的0.6～0.7倍，这里按0.7校核。"));
 
     // The joint face.
     if (t.face == design::TightRecord::Face::Rectangle) {
@@ -440,6 +550,7 @@ void tightBolt(Builder &b, const design::GroupRecord &g, const design::GroupSolu
     }
     if (s.allowableBearing.chosen) {
         b.choice(QStringLiteral("许用挤压应力"), "[σp]", s.allowableBearing);
+        b.ranges(s.ranges);
         b.text(QStringLiteral("[σp]按螺栓材料的%"
                               "1确定；结合面材料（底座）较弱时，应按其自身的许用挤压应力校核。")
                        .arg(g.castIron ? QStringLiteral("抗拉强度σb")
@@ -548,6 +659,11 @@ void reamedBolt(Builder &b, const design::ReamedRecord &r, const design::ReamedS
     b.datum(QStringLiteral("螺栓光杆直径"), "ds", r.shankDiameter, "mm");
 
     b.into(Part::Checks);
+    b.count(s.riCount, "ri");
+    b.check(QStringLiteral("取用的工作载荷不小于按公式算得的工作载荷"), "Fs取", "≥", "Fs",
+            s.workingLoadTaken, s.workingLoad.shown, p(s.workingLoad),
+            QStringLiteral("Fs取小于按已知数据算得的工作载荷，应按公式重新计算Fs"));
+    b.ranges(s.ranges);
     b.check(QStringLiteral("所选螺栓的尺寸"), "ds", "≥", "d(计算)", s.size, r.shankDiameter,
             p(s.minimumDiameter), QStringLiteral("所选螺栓太小，应选更大的型号"));
     b.derived(QStringLiteral("螺栓光杆的切应力"), "τ", "Fs/(m·π·ds²/4)",
@@ -579,7 +695,7 @@ void looseBolt(Builder &b, const design::LooseRecord &l, const design::LooseSolu
     b.datum(QStringLiteral("安全系数"), "S", l.safety);
     b.quantity(QStringLiteral("螺栓的许用拉应力"), "[σ]", "σs/S", l.yieldPoint + " / " + l.safety,
                s.allowable, "MPa");
-    b.quantity(QStringLiteral("螺栓直径的最小值"), "d", "√(4·F/(Z·π·[σ]))",
+    b.quantity(QStringLiteral("螺栓小径的最小值"), "d1", "√(4·F/(Z·π·[σ]))",
                "√(4 × " + l.force + " / (" + l.boltCount + " × " + kPi + " × " + p(s.allowable)
                        + "))",
                s.minimumDiameter, "mm");
@@ -587,7 +703,8 @@ void looseBolt(Builder &b, const design::LooseRecord &l, const design::LooseSolu
     b.datum(QStringLiteral("所选螺栓的小径"), "d1", l.minorDiameter, "mm");
 
     b.into(Part::Checks);
-    b.check(QStringLiteral("所选螺栓的尺寸"), "d1(所选)", "≥", "d(计算)", s.size, l.minorDiameter,
+    b.ranges(s.ranges);
+    b.check(QStringLiteral("所选螺栓的尺寸"), "d1(所选)", "≥", "d1(计算)", s.size, l.minorDiameter,
             p(s.minimumDiameter), QStringLiteral("所选螺栓太小，应选更大的型号"));
 }
 

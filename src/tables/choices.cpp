@@ -57,10 +57,22 @@ const std::vector<ShankSize> &shankSizes()
 const std::vector<WorkingCondition> &workingConditions()
 {
     static const std::vector<WorkingCondition> conditions = {
-            {QStringLiteral("F不变化"), QStringLiteral("0.2-0.6F")},
-            {QStringLiteral("F有变化"), QStringLiteral("0.6-1.0F")},
-            {QStringLiteral("压力容器的紧密联接"), QStringLiteral("1.5-1.8F")},
-            {QStringLiteral("地脚螺栓联接"), QStringLiteral("F")},
+            {QStringLiteral("F不变化"),
+             QStringLiteral("0.2-0.6F"),
+             QStringLiteral("外载荷FΣ不变化"),
+             {0.2, 0.6}},
+            {QStringLiteral("F有变化"),
+             QStringLiteral("0.6-1.0F"),
+             QStringLiteral("外载荷FΣ有变化"),
+             {0.6, 1.0}},
+            {QStringLiteral("压力容器的紧密联接"),
+             QStringLiteral("1.5-1.8F"),
+             QStringLiteral("压力容器的紧密联接"),
+             {1.5, 1.8}},
+            {QStringLiteral("地脚螺栓联接"),
+             QStringLiteral("F"),
+             QStringLiteral("地脚螺栓联接"),
+             {1.0, 1.0}},
     };
     return conditions;
 }

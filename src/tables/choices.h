@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "common/calc.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -36,12 +38,14 @@ struct ShankSize
 };
 const std::vector<ShankSize> &shankSizes();
 
-// Working conditions of the rough way to the residual preload, each with the multiple of the
-// external load F it calls for.
+// Working conditions of the rough way to the residual preload, each with the multiple k of the
+// external load FΣ of the group it calls for, F″ = k·FΣ.
 struct WorkingCondition
 {
-    QString name;
-    QString residualRange; // "0.2-0.6F"
+    QString name; // as the list shows it: "F有变化"
+    QString residualRange; // the screen's hint: "0.6-1.0F"
+    QString described; // what it means, with one symbol per quantity: "外载荷FΣ有变化"
+    calc::Range factor; // k: 0.6～1.0; the foundation bolt's "F" is k = 1
 };
 const std::vector<WorkingCondition> &workingConditions();
 

@@ -172,6 +172,11 @@ bool highClass(const QString &propertyClass)
     return numeric::read(propertyClass) >= 8.8 - 1e-9;
 }
 
+bool alloySteelClass(const QString &propertyClass)
+{
+    return numeric::read(propertyClass) >= 10.9 - 1e-9;
+}
+
 Range amplitudeSafetyFactor()
 {
     return {2.5, 4};

@@ -76,6 +76,8 @@ std::optional<int> safetySizeColumn(double d);
 Range safetyFactor(bool highClass, bool variableLoad, int column);
 // Whether a class is 8.8 or above.
 bool highClass(const QString &propertyClass);
+// Whether bolts of a class are of alloy steel, quenched and tempered: 10.9 and 12.9.
+bool alloySteelClass(const QString &propertyClass);
 // The stress-amplitude safety factor Sa when the preload is not controlled.
 Range amplitudeSafetyFactor();
 

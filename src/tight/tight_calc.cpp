@@ -74,17 +74,22 @@ std::optional<double> tensileStress(double totalTension, double minorDiameter)
 
 bool carriesTension(double tensileStress, double allowableStress)
 {
-    return tensileStress <= allowableStress;
+    return calc::allFinite({tensileStress, allowableStress}) && tensileStress <= allowableStress;
 }
 
-double preloadLimit(double yieldPoint, double minorDiameter)
+double preloadLimitFactor(bool alloySteel)
 {
-    return 0.7 * yieldPoint * calc::kPi * std::pow(minorDiameter, 2) / 4;
+    return alloySteel ? 0.6 : 0.7;
+}
+
+double preloadLimit(double factor, double yieldPoint, double minorDiameter)
+{
+    return factor * yieldPoint * calc::kPi * std::pow(minorDiameter, 2) / 4;
 }
 
 bool withinPreloadLimit(double preloadTaken, double limit)
 {
-    return preloadTaken <= limit;
+    return calc::allFinite({preloadTaken, limit}) && preloadTaken <= limit;
 }
 
 double rectangleModulus(double length, double width)
@@ -130,12 +135,12 @@ std::optional<double> minimumBearingStress(float pressure, double moment, double
 
 bool compressedEdgeHolds(double maximumStress, double allowable)
 {
-    return allowable >= maximumStress;
+    return calc::allFinite({maximumStress, allowable}) && allowable >= maximumStress;
 }
 
 bool separatingEdgeClosed(double minimumStress)
 {
-    return minimumStress > 0;
+    return std::isfinite(minimumStress) && minimumStress > 0;
 }
 
 std::optional<double> leastClosedFaceLength(double moment, double boltCount, double residual)
@@ -177,7 +182,7 @@ std::optional<float> allowableAmplitude(double sizeFactor, double tensileStrengt
 
 bool enduresFatigue(float amplitude, float allowable)
 {
-    return amplitude <= allowable;
+    return calc::allFinite({amplitude, allowable}) && amplitude <= allowable;
 }
 
 } // namespace tight

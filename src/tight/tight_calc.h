@@ -23,9 +23,12 @@ std::optional<double> minimumMinorDiameter(double totalTension, double allowable
 std::optional<double> tensileStress(double totalTension, double minorDiameter);
 bool carriesTension(double tensileStress, double allowableStress);
 
-// Largest preload the bolt should be tightened to, 0.7·σs·π·d1²/4: carbon-steel bolts are
-// usually preloaded to 0.6 to 0.7 of their yield load.
-double preloadLimit(double yieldPoint, double minorDiameter);
+// Largest preload the bolt should be tightened to, a share of its yield load σs·π·d1²/4:
+// carbon-steel bolts (property classes up to 9.8) are preloaded to 0.6 to 0.7 of it,
+// alloy-steel bolts (10.9, 12.9), whose yield point lies closer to their tensile strength, to
+// 0.5 to 0.6. The check holds each to the upper end.
+double preloadLimitFactor(bool alloySteel);
+double preloadLimit(double factor, double yieldPoint, double minorDiameter);
 bool withinPreloadLimit(double preloadTaken, double limit);
 
 // Allowable bearing stress [σp], by the yield-point rule: σs/1.25 under static load, reduced
@@ -57,7 +60,7 @@ std::optional<double> maximumBearingStress(double moment, double modulus, float 
 std::optional<double> minimumBearingStress(float pressure, double moment, double modulus);
 
 // The compressed edge is not crushed while σp,max ≤ [σp]; the separating edge stays closed
-// while σp,min > 0.
+// while σp,min > 0. Every check of this file decides on finite numbers only.
 bool compressedEdgeHolds(double maximumStress, double allowable);
 bool separatingEdgeClosed(double minimumStress);
 

@@ -7,6 +7,7 @@
 #include "design/design_report.h"
 #include "design/snapshot.h"
 #include "group/formjin1.h"
+#include "input/numeric_text.h"
 #include "loose/formsong.h"
 #include "report/report_lines.h"
 #include "sheet/sheet_builder.h"
@@ -238,7 +239,7 @@ void TestCommandLine::sheetOfADesignFile()
     const QByteArray bytes = written.readAll();
     QVERIFY(bytes.startsWith(starts));
     if (name.endsWith(".html"))
-        QVERIFY(QString::fromUtf8(bytes).contains("d = 4.4603 mm"));
+        QVERIFY(QString::fromUtf8(bytes).contains("d<sub>1</sub> = 4.4603 mm"));
     // The sheet carries its design: a teacher gets the student's report from it.
     const Run fromSheet = run({"--report", out, "-o", "-"});
     QCOMPARE(fromSheet.exitCode, 0);
@@ -287,7 +288,8 @@ void TestCommandLine::sheetSaysWhatIsNotTrue()
     QVERIFY(QFile::exists(out));
     const QString err = QString::fromUtf8(result.err);
     QVERIFY2(err.contains("boltdesign: 屏幕上未按当前输入重新计算：螺栓小径的最小值 d1 显示 "
-                          + jin2.textxj->text() + "，按当前输入为 17.8292666092914\n"),
+                          + numeric::writeReadable(numeric::read(jin2.textxj->text()))
+                          + " mm，按当前输入为 17.8293 mm\n"),
              qPrintable(err));
     QVERIFY(err.contains("boltdesign: 未完成：所选螺栓的尺寸（缺少 d1(所选)）\n"));
     QVERIFY2(err.contains("boltdesign: 未完成：结合面受压边不被压坏（缺少 A、W、[σp]）\n"),

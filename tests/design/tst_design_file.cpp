@@ -4,6 +4,7 @@
 #include "design/design_file.h"
 #include "sheet/sheet_model.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -166,6 +167,13 @@ void TestDesignFile::badFiles_data()
         series["ri"] = ri;
         jin1["series"] = series;
     }) << "文件内容有误：距离序列ri的和不是一个单精度数。";
+    // The formulas read the stored sum: one its distances do not give is refused.
+    QTest::newRow("sum not its distances's") << screenEdited([](QJsonObject &jin1) {
+        QJsonObject series = jin1["series"].toObject();
+        series["ri"] = QJsonObject {
+                {"count", 4}, {"sum", 400}, {"distances", QJsonArray {100, 100, 100, 150}}};
+        jin1["series"] = series;
+    }) << "文件内容有误：距离序列ri的和 400 与其中的距离不符（按距离应为 450）。";
     QTest::newRow("entered F″ not a flag")
             << screenEdited([](QJsonObject &jin1) { jin1["residualPreloadEntered"] = 1; })
             << "文件内容有误：Formjin1的residualPreloadEntered不是 true 或 false。";

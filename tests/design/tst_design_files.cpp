@@ -4,6 +4,7 @@
 #include "app/screens.h"
 #include "design/design_commands.h"
 #include "design/design_file.h"
+#include "design/design_keys.h"
 #include "design/snapshot.h"
 #include "group/formjin1.h"
 #include "input/distance_series.h"
@@ -478,8 +479,9 @@ void TestDesignFiles::largestDesignReadsBack()
         }
         for (const auto &[name, series] : screen.distanceSeries()) {
             series->count = 32767;
-            series->sum = 1e30f;
             series->distances.assign(32767, 0.30000000000000004);
+            series->sum = seriesSum(series->distances,
+                                    *design::keys::seriesSum(screen.objectName(), name));
         }
     }
     const QByteArray bytes = state();

@@ -4,17 +4,23 @@
 #include "design/answer_key.h"
 #include "design/design_record.h"
 #include "design/design_solver.h"
+#include "group/group_calc.h"
 #include "input/numeric_text.h"
+#include "shear/shear_calc.h"
 #include "sheet/sheet_builder.h"
+#include "tight/tight_calc.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 using Change = std::function<void(design::Record &)>;
 Q_DECLARE_METATYPE(Change)
+using Rule = std::function<bool(double, double)>;
+Q_DECLARE_METATYPE(Rule)
 
 namespace {
 
@@ -140,7 +146,8 @@ void computeOnce(design::Record &r)
     const design::Solution s = design::solve(r);
     auto &g = r.group;
     g.torque = s.group.torque.text;
-    g.exactResidual = s.group.exactResidual.text;
+    if (!g.residualEntered)
+        g.exactResidual = s.group.exactResidual.text;
     g.preload = s.group.preload.text;
     g.mv = s.group.mv.text;
     g.mh = s.group.mh.text;
@@ -247,6 +254,100 @@ design::Record reamedRoad()
     return r;
 }
 
+// The loose-bolt road: F 10000 on 4 bolts, 4.6 with σs 240, S 1.5, M6 with d1 4.917.
+design::Record looseRoad()
+{
+    design::Record r;
+    r.shown = "Formsong";
+    design::LooseRecord l;
+    l.force = "10000";
+    l.boltCount = "4";
+    l.grade = "C";
+    l.propertyClass = "4.6";
+    l.yieldPoint = "240";
+    l.safety = "1.5";
+    l.size = "M6";
+    l.minorDiameter = "4.917";
+    r.loose = l;
+    const design::Solution s = design::solve(r);
+    r.loose->allowable = s.loose->allowable.text;
+    r.loose->minimumDiameter = s.loose->minimumDiameter.text;
+    return r;
+}
+
+enum class Road { Tight, Reamed, Loose };
+} // namespace
+Q_DECLARE_METATYPE(Road)
+namespace {
+
+design::Record road(Road which)
+{
+    return which == Road::Tight ? tightRoad() : which == Road::Reamed ? reamedRoad() : looseRoad();
+}
+
+// Everything a sheet says, a line a line; every number put into a formula gives its result,
+// and every decided check carries the relation that is true of its numbers and its verdict.
+// The checks that fail, by name, in their order.
+QStringList verifyArithmetic(const sheet::Sheet &s, QString &all)
+{
+    QStringList failedChecks;
+    for (const sheet::Line &line : s.document.lines) {
+        all += line.name + " " + line.symbol + " = " + line.formula + " = " + line.numbers + " = "
+                + line.result + " " + line.verdict + "\n";
+        if (line.kind == sheet::Line::Kind::Quantity && !line.numbers.isEmpty()) {
+            // The numbers put in give the result (the formula's, where the user chose another).
+            QString result = line.result;
+            if (const qsizetype at = result.indexOf("按公式为 "); at >= 0)
+                result = result.mid(at + 5).chopped(1);
+            if (result.startsWith("代入的数值算不出结果"))
+                continue;
+            const std::optional<double> computed = Arithmetic(line.numbers).value();
+            if (!computed) {
+                QTest::qFail(qPrintable("unreadable: " + line.numbers), __FILE__, __LINE__);
+                return {};
+            }
+            if (!near(*computed, result)) {
+                QTest::qFail(qPrintable(line.symbol + ": " + line.numbers + " = "
+                                        + numeric::write(*computed) + ", not " + result),
+                             __FILE__, __LINE__);
+                return {};
+            }
+        }
+        // The readings of the tables have verdicts of their own, tested with the tables.
+        if (line.kind != sheet::Line::Kind::Check || line.verdict.startsWith("与表"))
+            continue;
+        if (line.status == sheet::Line::Status::Unfinished) {
+            if (!line.verdict.startsWith("未完成：") || !line.numbers.isEmpty())
+                QTest::qFail(qPrintable(line.name + ": " + line.verdict), __FILE__, __LINE__);
+            continue;
+        }
+        // The relation in numbers is true, and the verdict is the formula's relation.
+        for (const QString sign : {"≥", "≤", ">", "<"}) {
+            const QStringList sides = line.numbers.split(" " + sign + " ");
+            if (sides.size() != 2)
+                continue;
+            const std::optional<double> left = Arithmetic(sides[0]).value(),
+                                        right = Arithmetic(sides[1]).value();
+            const bool holds = left && right
+                    && (sign == "≥"           ? *left >= *right
+                                : sign == "≤" ? *left <= *right
+                                : sign == ">" ? *left > *right
+                                              : *left < *right);
+            if (!holds
+                || line.formula.contains(" " + sign + " ")
+                        != (line.status == sheet::Line::Status::Passed))
+                QTest::qFail(qPrintable(line.name + ": " + line.formula + "; " + line.numbers),
+                             __FILE__, __LINE__);
+            break;
+        }
+        if (line.verdict.startsWith("满足") != (line.status == sheet::Line::Status::Passed))
+            QTest::qFail(qPrintable(line.name + ": " + line.verdict), __FILE__, __LINE__);
+        if (line.status == sheet::Line::Status::Failed)
+            failedChecks << line.name;
+    }
+    return failedChecks;
+}
+
 } // namespace
 
 // The design computed from its inputs, on roads where the screens show what they should and
@@ -259,6 +360,10 @@ class TestDesignSolver : public QObject
 private slots:
     void roads_data();
     void roads();
+    void takenAndChosen_data();
+    void takenAndChosen();
+    void checkRulesAtTheirBoundaries_data();
+    void checkRulesAtTheirBoundaries();
     void residualEntered();
     void unfinishedChecks();
     void courseForm_data();
@@ -296,7 +401,7 @@ void TestDesignSolver::roads_data()
     QTest::newRow("σs changed after S")
             << false << Change([](design::Record &r) { r.tight->yieldPoint = "300"; })
             << QStringList({"Textxy", "textxj"})
-            << QStringList({"所选螺栓的尺寸", "所选螺栓的拉伸强度"})
+            << QStringList({"所选螺栓的尺寸", "所选螺栓的拉伸强度", "许用挤压应力[σp]的取值"})
             << QStringList({"σs/S = 300 / 4 = 75", "超出了所给的范围"});
     QTest::newRow("preload taken too small") << false << Change([](design::Record &r) {
         r.group.preloadTaken = "10000";
@@ -332,9 +437,14 @@ void TestDesignSolver::roads_data()
             << QStringList({"Textmlw", "Textmianji"})
             << QStringList({"结合面受压边不被压坏", "结合面受拉边不开缝"})
             << QStringList({"σp,max ≤ [σp]", "> 380"});
+    // The same value with a digit beyond those the screen writes is no stale field.
+    QTest::newRow("Fo with a sixteenth digit")
+            << false << Change([](design::Record &r) { r.group.totalTension += "2"; })
+            << QStringList() << QStringList() << QStringList();
     QTest::newRow("[σp] outside its range")
             << false << Change([](design::Record &r) { r.tight->allowableBearing = "500"; })
-            << QStringList() << QStringList() << QStringList({"超出了所给的范围"});
+            << QStringList() << QStringList({"许用挤压应力[σp]的取值"})
+            << QStringList({"超出了所给的范围", "500 > 409.6", "不满足：应在358.4～409.6中选取"});
     QTest::newRow("reamed road") << true << Change([](design::Record &) {}) << QStringList()
                                  << QStringList() << QStringList({"17.8571 ≤ 512", "21 ≥ 6.1075"});
     // Fs is a field the user may type into: a value of the user's is chosen, not stale.
@@ -377,52 +487,10 @@ void TestDesignSolver::roads()
         QCOMPARE(staleShown, stale);
     QCOMPARE(s.document.stale.size(), stale.size());
 
-    QStringList failedChecks;
     QString all;
-    for (const sheet::Line &line : s.document.lines) {
-        all += line.name + " " + line.symbol + " = " + line.formula + " = " + line.numbers + " = "
-                + line.result + " " + line.verdict + "\n";
-        if (line.kind == sheet::Line::Kind::Quantity && !line.numbers.isEmpty()) {
-            // The numbers put in give the result (the formula's, where the user chose another).
-            QString result = line.result;
-            if (const qsizetype at = result.indexOf("按公式为 "); at >= 0)
-                result = result.mid(at + 5).chopped(1);
-            if (result.startsWith("代入的数值算不出结果"))
-                continue;
-            const std::optional<double> computed = Arithmetic(line.numbers).value();
-            QVERIFY2(computed, qPrintable("unreadable: " + line.numbers));
-            QVERIFY2(near(*computed, result),
-                     qPrintable(line.symbol + ": " + line.numbers + " = "
-                                + numeric::write(*computed) + ", not " + result));
-        }
-        // The readings of the tables have verdicts of their own, tested with the tables.
-        if (line.kind != sheet::Line::Kind::Check || line.verdict.startsWith("与表"))
-            continue;
-        if (line.status == sheet::Line::Status::Unfinished) {
-            QVERIFY2(line.verdict.startsWith("未完成："), qPrintable(line.verdict));
-            QVERIFY(line.numbers.isEmpty());
-            continue;
-        }
-        // The relation in numbers is true, and the verdict is the formula's relation.
-        for (const QString sign : {"≥", "≤", ">", "<"}) {
-            const QStringList sides = line.numbers.split(" " + sign + " ");
-            if (sides.size() != 2)
-                continue;
-            const double left = *Arithmetic(sides[0]).value(),
-                         right = *Arithmetic(sides[1]).value();
-            const bool holds = sign == "≥" ? left >= right
-                    : sign == "≤"          ? left <= right
-                    : sign == ">"          ? left > right
-                                           : left < right;
-            QVERIFY2(holds, qPrintable(line.numbers));
-            QCOMPARE(line.formula.contains(" " + sign + " "),
-                     line.status == sheet::Line::Status::Passed);
-            break;
-        }
-        QCOMPARE(line.verdict.startsWith("满足"), line.status == sheet::Line::Status::Passed);
-        if (line.status == sheet::Line::Status::Failed)
-            failedChecks << line.name;
-    }
+    const QStringList failedChecks = verifyArithmetic(s, all);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(failedChecks == failed, qPrintable(failedChecks.join(", ")));
     // A result used again further down is printed as it was printed where it was found.
     static const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)?"));
@@ -445,6 +513,257 @@ void TestDesignSolver::roads()
     QVERIFY(!all.contains("inf", Qt::CaseInsensitive) && !all.contains("nan", Qt::CaseInsensitive));
     for (const QString &text : texts)
         QVERIFY2(all.contains(text), qPrintable(text + "\n" + all));
+}
+
+void TestDesignSolver::takenAndChosen_data()
+{
+    QTest::addColumn<Road>("which");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QStringList>("failed");
+    QTest::addColumn<QStringList>("unfinished");
+    QTest::addColumn<QString>("conclusion");
+    QTest::addColumn<QStringList>("texts"); // lines the sheet must hold; "!…": must not
+
+    const QString fails = "设计不合格";
+    // A working load typed (or left from another load) below what the inputs give.
+    QTest::newRow("Fs taken below its formula")
+            << Road::Reamed << Change([](design::Record &r) { r.reamed->force = "250000"; })
+            << QStringList({"取用的工作载荷不小于按公式算得的工作载荷"}) << QStringList() << fails
+            << QStringList({"7500.（取用值；按公式为 187500）", "7500. < 187500",
+                            "不满足：Fs取小于按已知数据算得的工作载荷"});
+    // Under a varying load [τ] and [σp] are the user's choices: the static values left in
+    // their fields lie outside the ranges.
+    QTest::newRow("Fs taken low, [τ] and [σp] outside their ranges")
+            << Road::Reamed << Change([](design::Record &r) {
+                   r.reamed->force = "250000";
+                   r.reamed->variableLoad = true;
+               })
+            << QStringList({"取用的工作载荷不小于按公式算得的工作载荷", "许用切应力[τ]的取值",
+                            "许用挤压应力[σp]的取值"})
+            << QStringList() << fails
+            << QStringList({"128 ≤ [τ] ≤ 182.857", "256 > 182.857", "512 > 409.6"});
+    QTest::newRow("[τ] outside its range") << Road::Reamed << Change([](design::Record &r) {
+        r.reamed->variableLoad = true;
+        r.reamed->allowableBearing = "380";
+    }) << QStringList({"许用切应力[τ]的取值"})
+                                           << QStringList() << fails
+                                           << QStringList({"不满足：应在128～182.857中选取"});
+    QTest::newRow("F″ typed below its formula")
+            << Road::Tight << Change([](design::Record &r) {
+                   r.group.residualEntered = true;
+                   r.group.exactResidual = "10000";
+                   r.group.preload = design::solve(r).group.preload.text;
+                   r.group.preloadTaken = "12000";
+                   r.group.totalTension = design::solve(r).group.totalTension.text;
+                   r.tight->minimumMinor = design::solve(r).tight->minimumMinor.text;
+               })
+            << QStringList({"取用的残余预紧力不小于按公式算得的残余预紧力"}) << QStringList()
+            << fails
+            << QStringList({"F″按设计者取用值 10000 N 计算", "10000 < 21633.3", "12000 ≥ 11500"});
+    QTest::newRow("S of a loose bolt below its range")
+            << Road::Loose << Change([](design::Record &r) {
+                   r.loose->safety = "0.8";
+                   r.loose->allowable = design::solve(r).loose->allowable.text;
+                   r.loose->minimumDiameter = design::solve(r).loose->minimumDiameter.text;
+               })
+            << QStringList({"安全系数S的取值"}) << QStringList() << fails
+            << QStringList({"0.8 < 1.2",
+                            "应在1.2～1.7中选取（[σ] = σs/S = 300 MPa 高于屈服点 σs = 240 MPa）"});
+    QTest::newRow("Kc not the gasket's")
+            << Road::Tight << Change([](design::Record &r) { r.group.gasket = 4; })
+            << QStringList({"相对刚度系数Kc的取值"}) << QStringList() << fails
+            << QStringList({"Kc = 0.9", "Kc = 0.25", "不满足：应取 0.9"});
+    QTest::newRow("fewer distances than bolts")
+            << Road::Tight << Change([](design::Record &r) {
+                   r.group.li = {82500.0f, {200, 200, 50}};
+                   computeEverything(r);
+               })
+            << QStringList() << QStringList({"已确认的距离Li与螺栓个数Z相符"}) << "设计尚未完成"
+            << QStringList({"未完成：已确认 3 个距离Li，而螺栓个数 Z = 4"});
+    QTest::newRow("rough way: k within the condition's range")
+            << Road::Tight << Change([](design::Record &r) {
+                   r.group.exactResidual.clear();
+                   r.group.roughCase = 1;
+                   r.group.roughFactor = "0.8";
+                   r.group.externalLoad = "10000";
+                   r.group.roughResidual = design::solve(r).group.roughResidual.text;
+                   r.group.preload = design::solve(r).group.preload.text;
+                   r.tight->minimumMinor = design::solve(r).tight->minimumMinor.text;
+               })
+            << QStringList() << QStringList() << "全部校核满足，设计合格。"
+            << QStringList({"工况为外载荷FΣ有变化，F″ = k·FΣ，k在0.6～1中选取", "0.6 ≤ 0.8 ≤ 1"});
+    // Values taken at or above their formulas raise no alarm.
+    QTest::newRow("F″ and F′ taken above their formulas")
+            << Road::Tight << Change([](design::Record &r) {
+                   r.group.residualEntered = true;
+                   r.group.exactResidual = "22000";
+                   r.group.preload = design::solve(r).group.preload.text;
+                   r.group.preloadTaken = "23500";
+                   r.group.totalTension = design::solve(r).group.totalTension.text;
+                   r.tight->minimumMinor = design::solve(r).tight->minimumMinor.text;
+               })
+            << QStringList() << QStringList() << "全部校核满足，设计合格。"
+            << QStringList({"F″按设计者增大后的取用值 22000 N 计算", "22000 ≥ 21633.3"});
+    QTest::newRow("Fs taken above its formula") << Road::Reamed << Change([](design::Record &r) {
+        r.reamed->workingLoad = "8000";
+        r.reamed->minimumDiameter = design::solve(r).reamed->minimumDiameter.text;
+    }) << QStringList() << QStringList() << "全部校核满足，设计合格。"
+                                                << QStringList({"8000 ≥ 7500"});
+    QTest::newRow("loose road") << Road::Loose << Change([](design::Record &) {}) << QStringList()
+                                << QStringList() << "全部校核满足，设计合格。"
+                                << QStringList({"1.2 ≤ 1.5 ≤ 1.7", "d1(所选) ≥ d1(计算)",
+                                                "= 90.7 % 满足"});
+    // Alloy-steel bolts are held to 0.6 of their yield load, carbon-steel ones to 0.7.
+    QTest::newRow("preload limit of a 10.9 bolt")
+            << Road::Tight << Change([](design::Record &r) {
+                   r.tight->propertyClass = "10.9";
+                   r.tight->yieldPoint = "940";
+                   r.tight->allowableBearing = "550";
+                   computeEverything(r);
+               })
+            << QStringList() << QStringList() << QString()
+            << QStringList({"0.6·σs·π·d1²/4", "0.6 × 940 × 3.1415926", "10.9级螺栓为合金钢",
+                            "0.5～0.6倍，这里按0.6校核"});
+    QTest::newRow("preload limit of an 8.8 bolt")
+            << Road::Tight << Change([](design::Record &) {}) << QStringList() << QStringList()
+            << "全部校核满足，设计合格。"
+            << QStringList({"0.7 × 640 × 3.1415926", "性能等级不高于9.8级", "这里按0.7校核"});
+    // A check at its limit uses all of it.
+    QTest::newRow("F′取 equal to F′") << Road::Tight << Change([](design::Record &r) {
+        r.group.preloadTaken = r.group.preload;
+        computeEverything(r);
+    }) << QStringList() << QStringList()
+                                      << "全部校核满足，设计合格。"
+                                      << QStringList({"= 100.0 % 满足"});
+    QTest::newRow("Fs equal to its formula, written with a trailing zero")
+            << Road::Reamed << Change([](design::Record &r) { r.reamed->workingLoad = "7500.0"; })
+            << QStringList() << QStringList() << "全部校核满足，设计合格。"
+            << QStringList({"!取用值"});
+}
+
+// A value the user takes in place of a formula's result is checked against it, and a value
+// chosen outside the range the course gives fails: both count in the conclusion.
+void TestDesignSolver::takenAndChosen()
+{
+    QFETCH(Road, which);
+    QFETCH(Change, change);
+    QFETCH(QStringList, failed);
+    QFETCH(QStringList, unfinished);
+    QFETCH(QString, conclusion);
+    QFETCH(QStringList, texts);
+    design::Record record = road(which);
+    change(record);
+    const sheet::Sheet s = sheet::build(record);
+    QString all;
+    const QStringList failedChecks = verifyArithmetic(s, all);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(failedChecks, failed);
+    QStringList open;
+    for (const sheet::Line &line : s.document.lines) {
+        if (line.kind == sheet::Line::Kind::Check && line.status == sheet::Line::Status::Unfinished)
+            open << line.name;
+    }
+    QCOMPARE(open, unfinished);
+    QVERIFY2(s.document.lines.last().name.contains(conclusion),
+             qPrintable(s.document.lines.last().name));
+    for (const QString &text : texts) {
+        if (text.startsWith(u'!'))
+            QVERIFY2(!all.contains(text.mid(1)), qPrintable(text + "\n" + all));
+        else
+            QVERIFY2(all.contains(text), qPrintable(text + "\n" + all));
+    }
+}
+
+void TestDesignSolver::checkRulesAtTheirBoundaries_data()
+{
+    QTest::addColumn<Rule>("rule");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("right");
+    QTest::addColumn<bool>("holds");
+    // How a rule turns: the left side at least the right, at most the right, or above zero.
+    enum class Shape { AtLeast, AtMost, Positive };
+    struct Case
+    {
+        const char *name;
+        Shape shape;
+        double limit, step;
+        Rule rule;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+            {"sizeSuffices", Shape::AtLeast, 16.7401, 1e-4, calc::sizeSuffices},
+            {"takenSuffices", Shape::AtLeast, 7500, 0.01, calc::takenSuffices},
+            {"preloadSuffices", Shape::AtLeast, 23133.3, 0.1, group::preloadSuffices},
+            {"staysTight", Shape::Positive, 0, 1e-6,
+             [](double x, double) {
+                 return group::staysTight(x);
+             }},
+            {"carriesTension", Shape::AtMost, 160, 1e-9, tight::carriesTension},
+            {"withinPreloadLimit", Shape::AtMost, 105225, 1, tight::withinPreloadLimit},
+            {"compressedEdgeHolds", Shape::AtMost, 380, 1e-6, tight::compressedEdgeHolds},
+            {"separatingEdgeClosed", Shape::Positive, 0, 1e-6,
+             [](double x, double) {
+                 return tight::separatingEdgeClosed(x);
+             }},
+            {"enduresFatigue", Shape::AtMost, 35.2, 0.01,
+             [](double a, double allowed) {
+                 return tight::enduresFatigue(float(a), float(allowed));
+             }},
+            {"carriesShear", Shape::AtMost, 256, 1e-6, shear::carriesShear},
+            // hmin·ds·[σp] ≥ Fs for ds 21 and hmin 20: [σp] 512 bears 215040 N.
+            {"bearsLoad", Shape::AtMost, 215040, 1,
+             [](double fs, double capacity) {
+                 return shear::bearsLoad(21, 20, capacity / 420, fs);
+             }},
+            {"within the upper end", Shape::AtMost, 1.7, 1e-9,
+             [](double x, double upper) {
+                 return calc::within(x, {1.2, upper});
+             }},
+            {"within the lower end", Shape::AtLeast, 1.2, 1e-9,
+             [](double x, double lower) {
+                 return calc::within(x, {lower, 1.7});
+             }},
+    };
+    for (const Case &c : cases) {
+        const auto row = [&](const char *what, double left, double right, bool holds) {
+            QTest::addRow("%s: %s", c.name, what) << c.rule << left << right << holds;
+        };
+        const double l = c.limit;
+        switch (c.shape) {
+        case Shape::AtLeast:
+            row("just holding", l + c.step, l, true);
+            row("equal", l, l, true);
+            row("just failing", l - c.step, l, false);
+            row("infinite", inf, l, false);
+            break;
+        case Shape::AtMost:
+            row("just holding", l - c.step, l, true);
+            row("equal", l, l, true);
+            row("just failing", l + c.step, l, false);
+            row("infinite", -inf, l, false);
+            break;
+        case Shape::Positive:
+            row("just holding", c.step, 0, true);
+            row("equal", 0, 0, false);
+            row("just failing", -c.step, 0, false);
+            row("infinite", inf, 0, false);
+            break;
+        }
+        row("NaN", nan, l, false);
+        row("NaN limit", l, nan, false);
+    }
+}
+
+// Every rule of a check decided where it turns, and never on a number that is no number.
+void TestDesignSolver::checkRulesAtTheirBoundaries()
+{
+    QFETCH(Rule, rule);
+    QFETCH(double, left);
+    QFETCH(double, right);
+    QFETCH(bool, holds);
+    QCOMPARE(rule(left, right), holds);
 }
 
 // After the separating edge opened, the user typed a larger F″: it is used as chosen, and

@@ -246,8 +246,8 @@ void TestSheet::looseBoltRoad()
     expectEverywhere(s,
                      {"F 10000 N", "Z 4", "4.6", "σs = 240 MPa", "S = 1.5",
                       "[σ] = σs/S = 240 / 1.5", "[σ] = 160 MPa",
-                      "d = √(4·F/(Z·π·[σ])) = √(4 × 10000 / (4 × 3.1415926 × 160))",
-                      "d = 4.4603 mm", "M6", "d1 = 4.917 mm", "4.917 ≥ 4.4603", "满足"});
+                      "d1 = √(4·F/(Z·π·[σ])) = √(4 × 10000 / (4 × 3.1415926 × 160))",
+                      "d1 = 4.4603 mm", "M6", "d1 = 4.917 mm", "4.917 ≥ 4.4603", "满足"});
     // Steps not reached are left out, not printed as zero: no group analysis, no diagram.
     const QString html = htmlText(s);
     QVERIFY(!html.contains("二、螺栓组受力分析"));
@@ -325,6 +325,36 @@ void TestSheet::failedChecksStayOnTheSheet_data()
         ui::type(screens::formjian().Textfs, "2000000");
     }) << "螺栓的抗剪强度"
                            << "不满足：抗剪强度不够，应选更大的型号";
+    // A load raised after Fs was computed: the Fs left in its field is taken, and too small.
+    QTest::newRow("Fs taken below its formula") << Road([](ScreenFixture &) {
+        roads::reamedHoleBolt();
+        ui::type(screens::formjian().Textf, "250000");
+    }) << "取用的工作载荷不小于按公式算得的工作载荷"
+                                                << "不满足：Fs取小于按已知数据算得的工作载荷，应按"
+                                                   "公式重新计算Fs";
+    // Asked for a larger F″ when the joint opens, the user types a smaller one.
+    QTest::newRow("F″ typed below its formula") << Road([](ScreenFixture &f) {
+        roads::tightBolt("40");
+        f.dialogs.inputAnswers.enqueue(QStringLiteral("10000"));
+        ui::click(screens::formjin2().Command4);
+        ui::type(screens::formjin1().Textfp1, "12000");
+    }) << "取用的残余预紧力不小于按公式算得的残余预紧力"
+                                                << "不满足：F″取小于结合面不滑移所需的残余预紧力，"
+                                                   "应增大F″取";
+    QTest::newRow("[σp] outside its range") << Road([](ScreenFixture &) {
+        roads::tightBolt("400");
+        Formjin2 &jin2 = screens::formjin2();
+        ui::type(jin2.Textyyjy, "500");
+        ui::click(jin2.Command3);
+    }) << "许用挤压应力[σp]的取值"
+                                            << "不满足：应在358.4～409.6中选取";
+    QTest::newRow("S of a loose bolt below its range")
+            << Road([](ScreenFixture &) {
+                   roads::looseBolt();
+                   ui::type(screens::formsong().Texts, "0.8");
+               })
+            << "安全系数S的取值"
+            << "不满足：应在1.2～1.7中选取（[σ] = σs/S = 300 MPa 高于屈服点 σs = 240 MPa）";
 }
 
 // After the screen's own action on a failed check, the check is still on the sheet, failed or
@@ -342,6 +372,9 @@ void TestSheet::failedChecksStayOnTheSheet()
     QCOMPARE(line->verdict, verdict);
     QVERIFY(line->status != sheet::Line::Status::Passed);
     expectEverywhere(s, {check, verdict});
+    // A failed check fails the design in the conclusion.
+    if (line->status == sheet::Line::Status::Failed)
+        expectEverywhere(s, {"设计不合格"});
 }
 
 // Back on the start screen the preload taken grows after d1 was found: the sheet sizes the
@@ -366,8 +399,11 @@ void TestSheet::staleFieldsAreListed()
     document.setHtml(QString::fromUtf8(file.readAll()));
     const QString text = folded(document.toPlainText());
     QVERIFY(text.contains(folded("屏幕上未按当前输入重新计算的结果")));
-    QVERIFY2(text.contains(folded("螺栓小径的最小值 d1" + oldD1 + "17.8292666092914")),
-             qPrintable(text));
+    // Both values by the sheet's rounding, with their unit.
+    QVERIFY2(
+            text.contains(folded("螺栓小径的最小值 d1"
+                                 + numeric::writeReadable(numeric::read(oldD1)) + " mm17.8293 mm")),
+            qPrintable(text));
     QVERIFY(text.contains(folded("23.752 ≥ 17.8293")));
     QVERIFY(!text.contains(folded("≥ " + oldD1)));
 }
