@@ -97,9 +97,10 @@ void solveGroup(AnswerKey &key)
             const calc::Range k = tables::workingConditions()[g.roughCase].factor;
             g.roughFactor = w((k.lower + k.upper) / 2);
             choose(key, QStringLiteral("残余预紧力系数"),
-                   QStringLiteral("残余预紧力系数 k = %1（工况“%2”，可在 %3 中选取）")
-                           .arg(g.roughFactor, tables::workingConditions()[g.roughCase].name,
-                                tables::workingConditions()[g.roughCase].residualRange));
+                   QStringLiteral(
+                           "残余预紧力系数 k = %1（F″ = k·FΣ，工况为%2，可在 %3～%4 中选取）")
+                           .arg(g.roughFactor, tables::workingConditions()[g.roughCase].described,
+                                w(k.lower), w(k.upper)));
         }
         fill(g.roughResidual, solve(key.record).group.roughResidual);
     } else {
