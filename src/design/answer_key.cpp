@@ -4,11 +4,13 @@
 #include "answer_key.h"
 
 #include "design/design_solver.h"
+#include "design/table_readings.h"
 #include "input/numeric_text.h"
 #include "tables/choices.h"
 #include "tables/reference_tables.h"
 #include "tight/tight_calc.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace design {
@@ -130,56 +132,148 @@ void followPreload(AnswerKey &key)
     fill(g.moment, solve(key.record).group.moment);
     fill(g.workingLoad, solve(key.record).group.workingLoad);
     fill(g.totalTension, solve(key.record).group.totalTension);
-    for (const QString &lack : solve(key.record).group.totalTension.missing)
-        key.problems << QStringLiteral("任务缺少 %1").arg(lack);
+    // What keeps the key from the total tension, named by the first quantity it fails at.
+    const GroupSolution after = solve(key.record).group;
+    if (!preload) {
+        key.problems << (after.preload.missing.isEmpty()
+                                 ? QStringLiteral(
+                                         "按任务数据算不出预紧力 F′（代入的数值算不出结果）")
+                                 : QStringLiteral("算不出预紧力 F′：任务缺少 %1")
+                                           .arg(after.preload.missing.join(QStringLiteral("、"))));
+    } else if (!after.totalTension.value) {
+        key.problems << (after.totalTension.missing.isEmpty()
+                                 ? QStringLiteral("按任务数据算不出螺栓的总拉力 Fo")
+                                 : QStringLiteral("算不出螺栓的总拉力 Fo：任务缺少 %1")
+                                           .arg(after.totalTension.missing.join(
+                                                   QStringLiteral("、"))));
+    }
 }
 
-// The estimate of the nominal diameter gives S; S gives d1; d1 gives the size; until the size
-// found lies in the column of S the estimate gave.
-void sizeTightBolt(AnswerKey &key)
+// A quantity the task gives: its name, symbol and unit, and the values that make sense for it.
+struct Given
+{
+    const QString *text;
+    const char *name;
+    const char *symbol;
+    const char *unit;
+    double low, high;
+    bool lowIncluded = true;
+    bool whole = false;
+};
+
+QString given(const Given &g)
+{
+    return QString::fromUtf8(g.name) + " " + QString::fromUtf8(g.symbol);
+}
+
+// Why a given value cannot be a task's, or empty. Nothing given is left to the solver, which
+// names it as missing.
+QString problemOf(const Given &g)
+{
+    const QString text = g.text->trimmed();
+    if (text.isEmpty())
+        return {};
+    if (!numeric::isNumber(text))
+        return QStringLiteral("%1 不是一个数：“%2”").arg(given(g), text);
+    const double x = v(text);
+    const QString unit = *g.unit ? QStringLiteral(" ") + QString::fromUtf8(g.unit) : QString();
+    const QString limits = QStringLiteral("%1%2～%3%4")
+                                   .arg(g.lowIncluded ? QString() : QStringLiteral("大于 "),
+                                        w(g.low), w(g.high), unit);
+    if (g.whole && (!std::isfinite(x) || x != std::floor(x) || x < g.low || x > g.high))
+        return QStringLiteral("%1 应为 %2～%3 的整数（现为 %4）")
+                .arg(given(g), w(g.low), w(g.high), text);
+    if (!std::isfinite(x) || x < g.low || (!g.lowIncluded && x == g.low) || x > g.high)
+        return QStringLiteral("%1 = %2%3 超出合理范围（%4）").arg(given(g), text, unit, limits);
+    return {};
+}
+
+// The checks of a tight-bolt key that do not hold, by what they check: the solution's own and
+// the readings of the tables.
+QStringList failingTight(const Record &record)
+{
+    const Solution s = solve(record);
+    QStringList failing;
+    const auto note = [&](const Check &c, const char *what) {
+        if (c.status != Status::Passed)
+            failing << QString::fromUtf8(what);
+    };
+    note(s.group.preloadTaken, "F′取 ≥ F′");
+    note(s.group.staysTight, "F″实 > 0");
+    if (s.group.residualTaken)
+        note(*s.group.residualTaken, "F″取 ≥ F″");
+    const TightSolution &t = *s.tight;
+    note(t.size, "d1(所选) ≥ d1(计算)");
+    note(t.tension, "σca ≤ [σ]");
+    note(t.preload, "F′取 ≤ F′max");
+    note(t.compressedEdge, "σp,max ≤ [σp]");
+    note(t.separatingEdge, "σp,min > 0");
+    if (t.fatigue)
+        note(*t.fatigue, "σa ≤ [σa]");
+    for (const QList<RangeCheck> *ranges : {&s.group.ranges, &t.ranges}) {
+        for (const RangeCheck &r : *ranges) {
+            if (r.status != Status::Passed)
+                failing << r.symbol + QStringLiteral("的取值");
+        }
+    }
+    for (const Reading &r : readings(record)) {
+        if (!r.agrees)
+            failing << r.symbol + QStringLiteral("与") + r.table;
+    }
+    return failing;
+}
+
+// The smallest first-series size of 表四 that carries Fo with S read off 表二 for its own
+// nominal diameter: the estimate the course starts from and the size it ends at are the same,
+// so that no estimate leads to a size in another column of S. Empty, with the reason, where no
+// size from M6 to M60 carries the load.
+std::optional<QString> sizeTightBolt(AnswerKey &key)
 {
     TightRecord &t = *key.record.tight;
     const bool high = tables::highClass(t.propertyClass);
-    double estimate = t.nominalEstimate.isEmpty() ? 16 : v(t.nominalEstimate);
-    const tables::Thread *found = nullptr;
-    tables::Range range {0, 0};
-    for (int guess = 0; guess < 6; ++guess) {
-        const std::optional<int> column = tables::safetySizeColumn(estimate);
-        if (!column) {
-            key.problems << QStringLiteral("表二中没有 d = %1 mm 的安全系数").arg(w(estimate));
-            return;
-        }
-        // The design checks a varying load's amplitude by itself: S is the static load's.
-        range = tables::safetyFactor(high, false, *column);
-        t.nominalEstimate = w(estimate);
-        t.safety = w(middle(range));
+    std::optional<double> least;
+    for (const tables::Thread &thread : tables::threads()) {
+        const std::optional<double> safety = tables::staticSafetyAt(high, thread.d);
+        if (thread.secondSeries || !safety)
+            continue;
+        t.nominalEstimate = w(thread.d);
+        t.safety = w(*safety);
         fill(t.allowable, solve(key.record).tight->allowable);
         fill(t.minimumMinor, solve(key.record).tight->minimumMinor);
-        const std::optional<double> minimum = solve(key.record).tight->minimumMinor.value;
-        if (!minimum)
-            return;
-        found = smallestThread(*minimum);
-        if (!found) {
-            key.problems << QStringLiteral("螺栓小径至少为 %1 mm，表四中没有能承受此载荷的标准尺寸")
-                                    .arg(numeric::writeReadable(*minimum));
-            return;
-        }
-        if (tables::safetySizeColumn(found->d) == column)
-            break;
-        estimate = found->d;
+        least = solve(key.record).tight->minimumMinor.value;
+        if (!least)
+            return QStringLiteral("算不出螺栓小径的最小值（缺少 Fo 或 [σ]）");
+        if (v(thread.minorDiameter()) < *least)
+            continue;
+        const QList<int> columns = tables::safetySizeColumnsOf(thread.d);
+        QStringList ranges;
+        for (const int c : columns)
+            ranges << QStringLiteral("%1 列为 %2")
+                              .arg(tables::safetySizeColumns().at(c),
+                                   tables::safetyFactor(high, false, c).text());
+        choose(key, QStringLiteral("初估"),
+               QStringLiteral("初估 d = %1 mm，按表二取 S = %2（%3；S 随 d 在列中由大到小，按 d "
+                              "插值并取到 0.1%4）")
+                       .arg(t.nominalEstimate, t.safety, ranges.join(QStringLiteral("，")),
+                            columns.size() > 1 ? QStringLiteral("，d 在两列的分界上，两列在此相同")
+                                               : QString()));
+        t.size = thread.size();
+        t.minorDiameter = thread.minorDiameter();
+        choose(key, QStringLiteral("选用"),
+               QStringLiteral("选用表四第一系列中小径不小于 d1(计算) 的最小尺寸 %1").arg(t.size));
+        return std::nullopt;
     }
-    t.nominalEstimate = w(found->d);
-    choose(key, QStringLiteral("初估"),
-           QStringLiteral("初估 d = %1 mm，按表二取 S = %2（表中为 %3）")
-                   .arg(t.nominalEstimate, t.safety, range.text()));
-    t.size = found->size();
-    t.minorDiameter = found->minorDiameter();
-    choose(key, QStringLiteral("选用"),
-           QStringLiteral("选用表四第一系列中小径不小于 d1(计算) 的最小尺寸 %1").arg(t.size));
+    return QStringLiteral("%1级螺栓的小径至少为 %2 mm，表四中没有能承受此载荷的标准尺寸")
+            .arg(t.propertyClass.trimmed(), least ? numeric::writeReadable(*least) : QString());
 }
 
+// The least residual preload that keeps the separating edge closed with a margin: the bearing
+// stress left there is at least a fifth of the mean pressure, F″ ≥ 1.25·M·A/(W·Z).
+constexpr double kMargin = 1.25;
+
 // A joint face the procedure accepts, where the task gives none: a rectangle whose length
-// keeps the separating edge closed and whose width keeps the compressed edge whole.
+// keeps the separating edge closed with the margin and whose width keeps the compressed edge
+// whole.
 void chooseFace(AnswerKey &key)
 {
     TightRecord &t = *key.record.tight;
@@ -196,56 +290,103 @@ void chooseFace(AnswerKey &key)
     if (!closing)
         return;
     const double least = *closing;
-    const double length = roundUp(std::max(2 * v(g.lmax), 1.25 * least), 10);
+    const double length = roundUp(std::max(2 * v(g.lmax), kMargin * least), 10);
     t.face = TightRecord::Face::Rectangle;
     t.length = w(length);
     t.width = w(roundUp(length / 2, 10));
     key.choices << QStringLiteral(
                            "结合面取矩形 L × B = %1 mm × %2 mm（受拉边不开缝要求 L > 6M/(Z·F″) = "
-                           "%3 mm）")
+                           "%3 mm，取其 1.25 倍以上留出余量）")
                            .arg(t.length, t.width, numeric::writeReadable(least));
 }
 
+// A face the task gives that the compressed edge would crush is made larger in proportion,
+// to whole 10 mm, as a designer enlarges a base.
+void enlargeFace(AnswerKey &key)
+{
+    TightRecord &t = *key.record.tight;
+    const QString before = t.face == TightRecord::Face::Circle
+            ? QStringLiteral("直径 %1 mm").arg(t.diameter)
+            : QStringLiteral("%1 mm × %2 mm").arg(t.length, t.width);
+    bool enlarged = false;
+    for (int step = 0; step < 40; ++step) {
+        const Solution s = solve(key.record);
+        if (s.tight->compressedEdge.status != Status::Failed)
+            break;
+        if (t.face == TightRecord::Face::Circle) {
+            t.diameter = w(roundUp(v(t.diameter) * 1.1 + 1e-9, 10));
+        } else {
+            t.length = w(roundUp(v(t.length) * 1.1 + 1e-9, 10));
+            t.width = w(roundUp(v(t.width) * 1.1 + 1e-9, 10));
+        }
+        fill(t.modulus, solve(key.record).tight->modulus);
+        fill(t.area, solve(key.record).tight->area);
+        enlarged = true;
+    }
+    if (enlarged)
+        key.choices
+                << QStringLiteral("结合面受压边会被压坏：结合面由 %1 按比例加大为 %2")
+                           .arg(before,
+                                t.face == TightRecord::Face::Circle
+                                        ? QStringLiteral("直径 %1 mm").arg(t.diameter)
+                                        : QStringLiteral("%1 mm × %2 mm").arg(t.length, t.width));
+}
+
 // εσ, Kσ and Sa of the size chosen, under a varying load: the table's value, or the middle of
-// its neighbours' where it lists no such size or strength.
-void readFatigueFactors(AnswerKey &key)
+// its neighbours' where it lists no such size or strength. Empty, with the reason, where the
+// table has no value.
+std::optional<QString> readFatigueFactors(AnswerKey &key)
 {
     TightRecord &t = *key.record.tight;
     if (!key.record.group.variableLoad)
-        return;
+        return std::nullopt;
     const auto read = [](const std::optional<tables::Range> &range) {
         return range ? w(std::round((range->low() + range->high()) / 2 * 100) / 100) : QString();
     };
-    t.sizeFactor = read(tables::sizeFactor(tables::nominalDiameter(t.size).value_or(0)));
+    const double d = tables::nominalDiameter(t.size).value_or(0);
+    t.sizeFactor = read(tables::sizeFactor(d));
     t.notchFactor = read(tables::notchFactor(v(t.tensileStrength)));
     t.amplitudeSafety = w(middle(tables::amplitudeSafetyFactor()));
     choose(key, QStringLiteral("Sa"),
            QStringLiteral("Sa = %1（表二中不控制预紧力时为 %2）")
                    .arg(t.amplitudeSafety, tables::amplitudeSafetyFactor().text()));
+    const tables::Factor last = tables::sizeFactors().back();
+    if (t.sizeFactor.isEmpty())
+        return QStringLiteral("%1 的尺寸系数εσ在表三中查不到（表三只列到 d = %2 mm）")
+                .arg(t.size, w(last.key));
+    if (t.notchFactor.isEmpty())
+        return QStringLiteral("%1级（σb = %2 MPa）的疲劳缺口系数Kσ在表三中查不到（表三只列 σb = "
+                              "%3～%4 MPa）")
+                .arg(t.propertyClass.trimmed(), t.tensileStrength,
+                     w(tables::notchFactors().front().key), w(tables::notchFactors().back().key));
+    return std::nullopt;
 }
 
-void solveTight(AnswerKey &key)
+// The tight bolt of the key in the property class the record holds: its size, the face, [σp],
+// the residual preload the face needs, and a size that takes its preload and its stress
+// amplitude. Empty when every check holds, else why not.
+std::optional<QString> solveTightInClass(AnswerKey &key)
 {
     TightRecord &t = *key.record.tight;
     if (!readStrengths(key, t.propertyClass, t.yieldPoint, &t.tensileStrength))
-        return;
-    sizeTightBolt(key);
-    if (t.size.isEmpty())
-        return;
+        return key.problems.takeLast();
+    if (std::optional<QString> why = sizeTightBolt(key))
+        return why;
     chooseFace(key);
     fill(t.modulus, solve(key.record).tight->modulus);
     fill(t.area, solve(key.record).tight->area);
     const Result bearing = solve(key.record).tight->allowableBearing;
     if (bearing.range) {
         t.allowableBearing = w(bearing.range->lower);
-        key.choices << QStringLiteral("[σp] = %1 MPa（可在 %2～%3 MPa 中选取，取下限）")
-                               .arg(t.allowableBearing, w(bearing.range->lower),
-                                    w(bearing.range->upper));
+        choose(key, QStringLiteral("[σp]"),
+               QStringLiteral("[σp] = %1 MPa（可在 %2～%3 MPa 中选取，取下限）")
+                       .arg(t.allowableBearing, w(bearing.range->lower), w(bearing.range->upper)));
     } else {
         fill(t.allowableBearing, bearing);
     }
-    // An opening joint face asks for a larger residual preload: F″ > M·A/(W·Z), the preload
-    // and everything after it follow.
+    enlargeFace(key);
+    // An opening joint face asks for a larger residual preload, with a margin: F″ ≥
+    // 1.25·M·A/(W·Z); the preload, the size and everything after them follow.
     const Solution s = solve(key.record);
     const std::optional<double> closing
             = s.tight->modulus.value && s.tight->area.value && s.group.moment.value
@@ -253,103 +394,252 @@ void solveTight(AnswerKey &key)
                                                 *s.tight->modulus.value,
                                                 v(key.record.group.boltCount))
             : std::nullopt;
-    if (s.tight->separatingEdge.status == Status::Failed && closing) {
+    const std::optional<double> residual = s.group.residual().use();
+    if (closing && residual && *residual < kMargin * *closing) {
         GroupRecord &g = key.record.group;
-        const double least = *closing;
-        QString &residual = g.exactResidual.isEmpty() ? g.roughResidual : g.exactResidual;
-        residual = w(roundUp(least + 1, 100));
+        QString &field = g.exactResidual.isEmpty() ? g.roughResidual : g.exactResidual;
+        field = w(roundUp(kMargin * *closing, 100));
         g.residualEntered = true;
-        key.choices << QStringLiteral(
-                               "结合面受拉边会开缝，F″ 增大为 %1 N（须大于 M·A/(W·Z) = %2 N）")
-                               .arg(residual, numeric::writeReadable(least));
+        choose(key, QStringLiteral("结合面受拉边"),
+               QStringLiteral("结合面受拉边会开缝或余量不足，F″ 增大为 %1 N（须大于 M·A/(W·Z) = "
+                              "%2 N，取其 1.25 倍以上留出余量）")
+                       .arg(field, numeric::writeReadable(*closing)));
         followPreload(key);
-        sizeTightBolt(key);
+        if (std::optional<QString> why = sizeTightBolt(key))
+            return why;
     }
     // A bolt that cannot take its preload or its stress amplitude is made larger, size by size.
     for (;;) {
-        readFatigueFactors(key);
+        if (std::optional<QString> why = readFatigueFactors(key))
+            return why;
         const TightSolution s = *solve(key.record).tight;
         const bool fails = s.preload.status == Status::Failed
                 || (s.fatigue && s.fatigue->status == Status::Failed);
         if (!fails)
             break;
         const tables::Thread *larger = smallestThread(v(t.minorDiameter) + 1e-6);
-        if (!larger) {
-            key.problems << QStringLiteral("%1 的预紧力或疲劳强度不够，表四中没有更大的标准尺寸")
-                                    .arg(t.size);
-            break;
-        }
+        if (!larger)
+            return QStringLiteral("%1 的预紧力或疲劳强度不够，表四中没有更大的标准尺寸")
+                    .arg(t.size);
         t.size = larger->size();
         t.minorDiameter = larger->minorDiameter();
         choose(key, QStringLiteral("选用"),
                QStringLiteral("选用表四第一系列中满足全部校核的最小尺寸 %1").arg(t.size));
     }
+    const QStringList failing = failingTight(key.record);
+    if (!failing.isEmpty())
+        return QStringLiteral("%1级螺栓不能满足：%2")
+                .arg(t.propertyClass.trimmed(), failing.join(QStringLiteral("、")));
+    return std::nullopt;
+}
+
+// The classes of 表一 to try after the task's own: the stronger ones first, then, where a
+// table ends before a strength (Kσ stops at σb 1000), the weaker ones from the strongest down.
+QStringList otherClasses(const QString &given)
+{
+    QStringList higher, lower;
+    const tables::PropertyClass *c = tables::propertyClass(given);
+    for (const tables::PropertyClass &other : tables::propertyClasses()) {
+        if (c && other.name == c->name)
+            continue;
+        (c && other.tensile < c->tensile ? lower : higher) << other.name;
+    }
+    std::reverse(lower.begin(), lower.end());
+    return higher + lower;
+}
+
+using InClass = std::optional<QString> (*)(AnswerKey &);
+using ClassOf = QString &(*)(Record &);
+
+// The design in the task's class, or else changed the way the course would: another class of
+// 表一 that carries the load, said with why; where none does, what would have to change.
+void solveInSomeClass(AnswerKey &key, ClassOf classOf, InClass solveIn, const QString &otherwise)
+{
+    const QString given = classOf(key.record).trimmed();
+    AnswerKey first = key;
+    const std::optional<QString> why = solveIn(first);
+    if (!why || !tables::propertyClass(given)) {
+        key = first;
+        if (why)
+            key.problems << *why;
+        return;
+    }
+    for (const QString &name : otherClasses(given)) {
+        AnswerKey trial = key;
+        classOf(trial.record) = name;
+        if (solveIn(trial))
+            continue;
+        key = trial;
+        key.choices.prepend(QStringLiteral("任务给定的%1级不能完成设计（%2），改用%3级")
+                                    .arg(given, *why, name));
+        return;
+    }
+    key = first;
+    key.problems << *why << QStringLiteral("表一中其他性能等级也不能完成设计：") + otherwise;
+}
+
+// A reamed-hole bolt: [τ] and [σp] at the lower ends of their ranges, and the smallest
+// first-choice size of the list whose shank carries the shear and bears on the hole walls.
+std::optional<QString> solveReamedInClass(AnswerKey &key)
+{
+    ReamedRecord &r = *key.record.reamed;
+    if (!readStrengths(key, r.propertyClass, r.yieldPoint, &r.tensileStrength))
+        return key.problems.takeLast();
+    fill(r.workingLoad, solve(key.record).reamed->workingLoad);
+    const ReamedSolution s = solve(key.record).reamed.value();
+    for (const auto &[field, result] : {std::pair {&r.allowableShear, s.allowableShear},
+                                        std::pair {&r.allowableBearing, s.allowableBearing}}) {
+        if (result.range) {
+            *field = w(result.range->lower);
+            choose(key, result.symbol,
+                   QStringLiteral("%1 = %2 MPa（可在 %3～%4 MPa 中选取，取下限）")
+                           .arg(result.symbol, *field, w(result.range->lower),
+                                w(result.range->upper)));
+        } else {
+            fill(*field, result);
+        }
+    }
+    fill(r.minimumDiameter, solve(key.record).reamed->minimumDiameter);
+    const std::optional<double> least = solve(key.record).reamed->minimumDiameter.value;
+    if (!least)
+        return QStringLiteral("算不出光杆直径的最小值（缺少 Fs 或 [τ]）");
+    for (const tables::ShankSize &size : tables::shankSizes()) {
+        if (!QString::fromLatin1(size.item).startsWith(u' ')
+            || v(QString::fromLatin1(size.shankDiameter)) < *least)
+            continue;
+        r.size = QString::fromLatin1(size.item);
+        r.shankDiameter = QString::fromLatin1(size.shankDiameter);
+        const ReamedSolution chosen = solve(key.record).reamed.value();
+        if (chosen.shear.status == Status::Passed && chosen.bearing.status == Status::Passed)
+            return std::nullopt;
+    }
+    r.size.clear();
+    r.shankDiameter.clear();
+    return QStringLiteral("%1级螺栓的光杆直径至少为 %2 mm，型号表中没有能承受此载荷（剪切和挤压）"
+                          "的尺寸")
+            .arg(r.propertyClass.trimmed(), numeric::writeReadable(*least));
+}
+
+// A loose bolt: S in the middle of 1.2～1.7 where the task gives none, and the smallest
+// first-series thread whose minor diameter reaches d.
+std::optional<QString> solveLooseInClass(AnswerKey &key)
+{
+    LooseRecord &l = *key.record.loose;
+    if (!readStrengths(key, l.propertyClass, l.yieldPoint, nullptr))
+        return key.problems.takeLast();
+    if (l.safety.isEmpty()) {
+        l.safety = QStringLiteral("1.5");
+        choose(key, QStringLiteral("松螺栓的安全系数"),
+               QStringLiteral("松螺栓的安全系数 S = 1.5（一般取 1.2～1.7）"));
+    }
+    fill(l.allowable, solve(key.record).loose->allowable);
+    fill(l.minimumDiameter, solve(key.record).loose->minimumDiameter);
+    const std::optional<double> least = solve(key.record).loose->minimumDiameter.value;
+    if (!least)
+        return QStringLiteral("算不出螺栓小径的最小值（缺少 F、Z 或 [σ]）");
+    if (const tables::Thread *t = smallestThread(*least)) {
+        l.size = t->size();
+        l.minorDiameter = t->minorDiameter();
+        return std::nullopt;
+    }
+    return QStringLiteral("%1级螺栓的小径至少为 %2 mm，表四中没有能承受此载荷的标准尺寸")
+            .arg(l.propertyClass.trimmed(), numeric::writeReadable(*least));
 }
 
 } // namespace
+
+QStringList taskDataProblems(const Record &task)
+{
+    // Loads to 10⁹ N and lengths to 10⁶ mm: far beyond any bolt of the tables, well within
+    // the arithmetic.
+    constexpr double load = 1e9, length = 1e6;
+    std::vector<Given> data;
+    const auto distances = [&](const Distances &series, const char *name) {
+        QStringList problems;
+        for (const double d : series.distances) {
+            if (!std::isfinite(d) || d < 0 || d > length) {
+                problems << QStringLiteral("%1中有一个距离 %2 mm 超出合理范围（0～%3 mm）")
+                                    .arg(QString::fromUtf8(name), w(d), w(length));
+                break;
+            }
+        }
+        return problems;
+    };
+    QStringList problems;
+    if (task.reamed) {
+        const ReamedRecord &r = *task.reamed;
+        data = {{&r.force, "横向载荷", "F", "N", 0, load},
+                {&r.boltCount, "螺栓个数", "Z", "", 1, 32767, true, true},
+                {&r.faces, "螺栓受剪面数", "m", "", 1, 100, true, true},
+                {&r.rmax, "最远螺栓到螺栓组中心的距离", "rmax", "mm", 0, length},
+                {&r.distance, "螺栓组形心到横向载荷作用线的距离", "L", "mm", 0, length},
+                {&r.alphaMin, "最小夹角", "αmin", "°", 0, 360},
+                {&r.minimumHeight, "受挤压的最小高度", "hmin", "mm", 0, length, false}};
+        problems << distances(r.ri, "距离ri");
+    } else if (task.loose) {
+        const LooseRecord &l = *task.loose;
+        data = {{&l.force, "工作拉力", "F", "N", 0, load},
+                {&l.boltCount, "螺栓个数", "Z", "", 1, 32767, true, true},
+                {&l.safety, "安全系数", "S", "", 0, 100, false}};
+    } else {
+        const GroupRecord &g = task.group;
+        data = {{&g.k, "可靠性系数", "K", "", 0, 10, false},
+                {&g.faces, "结合面数", "m", "", 1, 100, true, true},
+                {&g.friction, "结合面摩擦系数", "μs", "", 0, 1, false},
+                {&g.boltCount, "螺栓个数", "Z", "", 1, 32767, true, true},
+                {&g.externalLoad, "外载荷", "FΣ", "N", 0, load},
+                {&g.lateralForce, "外载荷的横向分力", "Fv", "N", 0, load},
+                {&g.lateralDistance, "螺栓组形心到横向载荷作用线的距离", "Lt", "mm", 0, length},
+                {&g.alphaMin, "最小夹角", "αmin", "°", 0, 360},
+                {&g.roughFactor, "残余预紧力系数", "k", "", 0, 10, false},
+                {&g.stiffness, "相对刚度系数", "Kc", "", 0, 1, false},
+                {&g.axialForce, "外载荷的轴向分力", "Fh", "N", 0, load},
+                {&g.lmax, "距翻转轴最远的螺栓到翻转轴的距离", "Lmax", "mm", 0, length},
+                {&g.lfv, "横向力的力臂", "Lfv", "mm", 0, length},
+                {&g.lfh, "轴向力的力臂", "Lfh", "mm", 0, length}};
+        if (task.tight) {
+            const TightRecord &t = *task.tight;
+            data.push_back({&t.length, "矩形结合面的长", "L", "mm", 0, length, false});
+            data.push_back({&t.width, "矩形结合面的宽", "B", "mm", 0, length, false});
+            data.push_back({&t.diameter, "圆形结合面的直径", "D", "mm", 0, length, false});
+        }
+        problems << distances(g.ri, "距离ri") << distances(g.li, "距离Li");
+    }
+    for (const Given &g : data) {
+        if (const QString problem = problemOf(g); !problem.isEmpty())
+            problems << problem;
+    }
+    return problems;
+}
 
 AnswerKey solveTask(const Record &task)
 {
     AnswerKey key;
     key.record = taskOf(task);
     key.record.titleBlock = task.titleBlock;
+    key.problems = taskDataProblems(key.record);
+    if (!key.problems.isEmpty())
+        return key;
     if (key.record.reamed) {
-        ReamedRecord &r = *key.record.reamed;
-        if (!readStrengths(key, r.propertyClass, r.yieldPoint, &r.tensileStrength))
-            return key;
-        fill(r.workingLoad, solve(key.record).reamed->workingLoad);
-        const ReamedSolution s = solve(key.record).reamed.value();
-        for (const auto &[field, result] : {std::pair {&r.allowableShear, s.allowableShear},
-                                            std::pair {&r.allowableBearing, s.allowableBearing}}) {
-            if (result.range) {
-                *field = w(result.range->lower);
-                key.choices << QStringLiteral("%1 = %2 MPa（可在 %3～%4 MPa 中选取，取下限）")
-                                       .arg(result.symbol, *field, w(result.range->lower),
-                                            w(result.range->upper));
-            } else {
-                fill(*field, result);
-            }
-        }
-        fill(r.minimumDiameter, solve(key.record).reamed->minimumDiameter);
-        const std::optional<double> least = solve(key.record).reamed->minimumDiameter.value;
-        for (const tables::ShankSize &size : tables::shankSizes()) {
-            if (least && QString::fromLatin1(size.item).startsWith(u' ')
-                && v(QString::fromLatin1(size.shankDiameter)) >= *least) {
-                r.size = QString::fromLatin1(size.item);
-                r.shankDiameter = QString::fromLatin1(size.shankDiameter);
-                break;
-            }
-        }
-        if (least && r.size.isEmpty())
-            key.problems << QStringLiteral("光杆直径至少为 %1 mm，型号表中没有能承受此载荷的尺寸")
-                                    .arg(numeric::writeReadable(*least));
+        solveInSomeClass(
+                key, [](Record &r) -> QString & { return r.reamed->propertyClass; },
+                solveReamedInClass, QStringLiteral("须增加螺栓个数或受剪面数m，或减小载荷"));
         return key;
     }
     if (key.record.loose) {
-        LooseRecord &l = *key.record.loose;
-        if (!readStrengths(key, l.propertyClass, l.yieldPoint, nullptr))
-            return key;
-        if (l.safety.isEmpty()) {
-            l.safety = QStringLiteral("1.5");
-            key.choices << QStringLiteral("松螺栓的安全系数 S = 1.5（一般取 1.2～1.7）");
-        }
-        fill(l.allowable, solve(key.record).loose->allowable);
-        fill(l.minimumDiameter, solve(key.record).loose->minimumDiameter);
-        const std::optional<double> least = solve(key.record).loose->minimumDiameter.value;
-        if (const tables::Thread *t = least ? smallestThread(*least) : nullptr) {
-            l.size = t->size();
-            l.minorDiameter = t->minorDiameter();
-        } else if (least) {
-            key.problems << QStringLiteral("螺栓直径至少为 %1 mm，表四中没有能承受此载荷的标准尺寸")
-                                    .arg(numeric::writeReadable(*least));
-        }
+        solveInSomeClass(
+                key, [](Record &r) -> QString & { return r.loose->propertyClass; },
+                solveLooseInClass, QStringLiteral("须增加螺栓个数或减小载荷"));
         return key;
     }
     solveGroup(key);
     if (!key.record.tight)
         key.record.tight = TightRecord();
     if (key.problems.isEmpty())
-        solveTight(key);
+        solveInSomeClass(
+                key, [](Record &r) -> QString & { return r.tight->propertyClass; },
+                solveTightInClass,
+                QStringLiteral("须增加螺栓个数、改用刚度较大的垫片（减小Kc）或减小载荷"));
     return key;
 }
 

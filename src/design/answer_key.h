@@ -25,6 +25,12 @@ struct AnswerKey
 
 AnswerKey solveTask(const Record &task);
 
+// What makes a task's data no task: a text that is not a number, a bolt count that is not a
+// whole number of at least 1, a value beyond what any bolt of the tables meets (loads to 10⁹ N,
+// lengths to 10⁶ mm), a factor outside its meaning (0 < μs ≤ 1, 0 < Kc ≤ 1). Each in Chinese;
+// empty for sound data. The key is not solved from such data.
+QStringList taskDataProblems(const Record &task);
+
 // The task alone: the record with every result, every table reading and every choice of the
 // student emptied, so that it can be set as a task and solved.
 Record taskOf(const Record &design);

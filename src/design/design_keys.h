@@ -60,6 +60,29 @@ inline QStringList programLabels(const QString &screen)
     return {};
 }
 
+// The controls that hold a task's given data (loads, lengths, the layout, materials, the bolt
+// type, the class and grade a task fixes, the joint face), with the series' controls that show
+// a series as entered. Everything else on a screen is a result, a reading off a table or a
+// choice of the student's: a task keeps none of it.
+inline QStringList givenControls(const QString &screen)
+{
+    if (screen == kFormjin1)
+        return {"Optjiao",  "Optsong",  "Optjin",  "Textk",  "Textm",    "Textmc",   "Textz",
+                "Chkzhu",   "Chkgan",   "Chk",     "Textf",  "Textfv",   "Textlt",   "Textamin",
+                "Cmb",      "Command1", "Label42", "Combo1", "Label8",   "Textkc",   "Textfh",
+                "Textlmax", "Textlfv",  "Textlfh", "Opty",   "Optn",     "Label6",   "Textri",
+                "Command6", "Command9", "Label12", "Textli", "Command7", "Command10"};
+    if (screen == kFormjin2)
+        return {"Cmb2", "Textdj", "Optju", "Optyuan", "Textjul", "Textjub", "Textyuan"};
+    if (screen == kFormjian)
+        return {"Textf",    "Textz",    "Textm",    "Chk2",     "Chkzhu",   "Chkgan",
+                "Label6",   "Textri",   "Command6", "Command9", "Textrmax", "Textl",
+                "Textamin", "Texthmin", "Opt1",     "Opt2",     "Cmb2",     "Textdj"};
+    if (screen == kFormsong)
+        return {"Textf", "Textz", "Cmb2", "Textdj"};
+    return {};
+}
+
 // The distance series a screen keeps, and what its sum adds up: Σri on the start screen for the
 // friction of the torque, ΣLi² for the tipping moment, Σri² for the shear of the torque.
 struct SeriesKey

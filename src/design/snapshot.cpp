@@ -217,6 +217,21 @@ void put(const ScreenState &state, Screen &screen)
     }
 }
 
+// What a screen holds: every control but the captions, and its series.
+ScreenState takeScreen(Screen &screen, const QString &name)
+{
+    ScreenState s;
+    s.name = name;
+    s.title = screen.windowTitle();
+    for (QWidget *w : namedControls(&screen)) {
+        if (!isCaption(w, s.name))
+            s.controls.append({w->objectName(), takeControl(w)});
+    }
+    for (const auto &[series, held] : screen.distanceSeries())
+        s.series.append({series, held->count, held->sum, held->distances});
+    return s;
+}
+
 } // namespace
 
 State take()
@@ -228,15 +243,7 @@ State take()
         auto *screen = static_cast<Screen *>(screens::loaded(id));
         if (!screen)
             continue;
-        ScreenState s;
-        s.name = screens::name(id);
-        s.title = screen->windowTitle();
-        for (QWidget *w : namedControls(screen)) {
-            if (!isCaption(w, s.name))
-                s.controls.append({w->objectName(), takeControl(w)});
-        }
-        for (const auto &[name, series] : screen->distanceSeries())
-            s.series.append({name, series->count, series->sum, series->distances});
+        ScreenState s = takeScreen(*screen, screens::name(id));
         if (id == Id::Formjin1)
             s.residualEntered = screens::formjin1().residualEntered;
         if (screen->isVisible()) {
@@ -267,9 +274,16 @@ std::optional<QString> restore(const State &state, bool showScreen)
     }
 
     titleBlock() = state.titleBlock.value_or(newTitleBlock());
-    // The design screens start afresh, so that nothing of the session before lingers.
+    // The design screens start afresh, so that nothing of the session before lingers; the start
+    // screen, which is never unloaded, is put back as it loads, so that what a file does not
+    // say of it (a task holds only its given data) is as on a new start.
     for (Id id : {Id::Formjin2, Id::Formjian, Id::Formsong})
         screens::unload(id);
+    {
+        Formjin1 fresh;
+        put(takeScreen(fresh, screens::name(Id::Formjin1)), screens::formjin1());
+        screens::formjin1().residualEntered = false;
+    }
     QWidget *shown = nullptr;
     QString focus;
     for (const ScreenState &s : state.screens) {

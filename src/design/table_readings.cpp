@@ -74,8 +74,6 @@ QList<Reading> readings(const Record &record)
         // S for the nominal diameter estimated and the class. The design checks the stress
         // amplitude of a varying load by itself (Sa), so its S is the static load's, as the
         // table's exact calculation directs for a preload that is not controlled.
-        const std::optional<int> column
-                = tables::safetySizeColumn(numeric::read(t.nominalEstimate));
         const bool high = tables::highClass(t.propertyClass);
         const bool variable = record.group.variableLoad;
         if (!t.safety.trimmed().isEmpty()) {
@@ -84,9 +82,9 @@ QList<Reading> readings(const Record &record)
                               .arg(high ? QStringLiteral("8.8级及以上")
                                         : QStringLiteral("8.8级以下"),
                                    QStringLiteral("静载荷"), t.nominalEstimate.trimmed());
+            // A size at the boundary of two columns (M16, M30) is read in either.
             r.add(QStringLiteral("安全系数"), "S", {}, tables::safetyFactorTable(), entry, t.safety,
-                  column ? std::optional(tables::safetyFactor(high, false, *column))
-                         : std::nullopt);
+                  tables::staticSafetyRange(high, numeric::read(t.nominalEstimate)));
         }
         minorDiameter(r, t.size, t.minorDiameter);
         if (variable) {

@@ -42,11 +42,32 @@ QList<std::pair<QString, QString>> keyColumns(const State &variant)
         else if (line.kind == sheet::Line::Kind::Summary && !line.verdict.startsWith(u"与表"))
             columns.append({line.name, line.numbers + " " + line.verdict});
     }
-    const QString size = key.record.tight ? key.record.tight->size
-            : key.record.reamed           ? key.record.reamed->size.trimmed()
-            : key.record.loose            ? key.record.loose->size
-                                          : QString();
-    columns.append({QStringLiteral("螺栓型号"), size});
+    // The key's own choices, each in a column of its own.
+    const Record &r = key.record;
+    if (r.tight) {
+        const TightRecord &t = *r.tight;
+        const QString face = t.face == TightRecord::Face::Rectangle
+                ? QStringLiteral("%1 × %2").arg(t.length, t.width)
+                : t.face == TightRecord::Face::Circle ? QStringLiteral("D %1").arg(t.diameter)
+                                                      : QString();
+        columns += {{QStringLiteral("F′取/N"), r.group.preloadTaken},
+                    {QStringLiteral("性能等级"), t.propertyClass},
+                    {QStringLiteral("S"), t.safety},
+                    {QStringLiteral("螺栓型号"), t.size},
+                    {QStringLiteral("[σp]取值/MPa"), t.allowableBearing},
+                    {QStringLiteral("Sa"), t.amplitudeSafety},
+                    {QStringLiteral("结合面/mm"), face}};
+    } else if (r.reamed) {
+        columns += {{QStringLiteral("性能等级"), r.reamed->propertyClass},
+                    {QStringLiteral("[τ]取值/MPa"), r.reamed->allowableShear},
+                    {QStringLiteral("[σp]取值/MPa"), r.reamed->allowableBearing},
+                    {QStringLiteral("螺栓型号"), r.reamed->size.trimmed()}};
+    } else if (r.loose) {
+        columns += {{QStringLiteral("性能等级"), r.loose->propertyClass},
+                    {QStringLiteral("S"), r.loose->safety},
+                    {QStringLiteral("螺栓型号"), r.loose->size}};
+    }
+    columns.append({QStringLiteral("参考答案未能完成"), key.problems.join(QStringLiteral("；"))});
     return columns;
 }
 

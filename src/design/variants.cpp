@@ -130,33 +130,39 @@ State draw(const State &task, QRandomGenerator &random, const QJsonObject &range
     return state;
 }
 
-// The result fields of a design, emptied: a task holds the data, not a solution.
-void clearResults(State &state)
+} // namespace
+
+State taskState(const State &design)
 {
-    const Solution s = solve(record(state));
-    QStringList fields = {QStringLiteral("Textfp1")};
-    for (const Result *r :
-         {&s.group.torque, &s.group.exactResidual, &s.group.roughResidual, &s.group.preload,
-          &s.group.mv, &s.group.mh, &s.group.moment, &s.group.workingLoad, &s.group.totalTension})
-        fields << r->field;
-    if (s.tight)
-        for (const Result *r :
-             {&s.tight->allowable, &s.tight->minimumMinor, &s.tight->modulus, &s.tight->area})
-            fields << r->field;
-    if (s.reamed)
-        for (const Result *r : {&s.reamed->workingLoad, &s.reamed->minimumDiameter})
-            fields << r->field;
-    if (s.loose)
-        for (const Result *r : {&s.loose->allowable, &s.loose->minimumDiameter})
-            fields << r->field;
-    for (ScreenState &screen : state.screens) {
-        screen.residualEntered = false;
-        for (auto &[name, properties] : screen.controls) {
-            if (fields.contains(name) && properties.contains(keys::kText))
-                properties.insert(keys::kText, QString());
-        }
+    State task;
+    if (design.titleBlock) {
+        // The topic, the teacher and the date of the template; the student fills in the rest.
+        TitleBlock block;
+        block.topic = design.titleBlock->topic;
+        block.teacher = design.titleBlock->teacher;
+        block.date = design.titleBlock->date;
+        task.titleBlock = block;
     }
+    task.shown = keys::kFormjin1;
+    for (const ScreenState &screen : design.screens) {
+        ScreenState kept;
+        kept.name = screen.name;
+        kept.title = screen.title;
+        kept.series = screen.series;
+        const QStringList given = keys::givenControls(screen.name);
+        for (const auto &[name, properties] : screen.controls) {
+            if (given.contains(name))
+                kept.controls.append({name, properties});
+        }
+        // A task starts on the screen of its bolt type, where the student begins.
+        if (screen.name == keys::kFormjian || screen.name == keys::kFormsong)
+            task.shown = screen.name;
+        task.screens.append(kept);
+    }
+    return task;
 }
+
+namespace {
 
 // What tells two variants apart: their varied values.
 QString fingerprint(const State &state)
@@ -223,8 +229,7 @@ std::variant<QList<State>, QString> variants(const State &task, int count, quint
             return QStringLiteral("范围“%1”应为 %2 之一，取值为 [下限, 上限]，0 < 下限 ≤ 上限")
                     .arg(it.key(), variedSymbols().join(QStringLiteral("、")));
     }
-    State base = task;
-    clearResults(base);
+    const State base = taskState(task);
     QRandomGenerator random(seed);
     QList<State> found;
     QSet<QString> seen;

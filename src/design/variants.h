@@ -22,6 +22,10 @@ namespace design {
 // Lmax, rmax scaled together).
 QStringList variedSymbols();
 
+// The task of a design: its given data alone (design::keys::givenControls), no result, no
+// reading off a table, no choice; shown on the screen where its bolt type starts.
+State taskState(const State &design);
+
 // `count` variants of the task, or why there are none. `ranges` maps a symbol to [low, high]
 // for its values (for 布置, for its scale factor).
 std::variant<QList<State>, QString> variants(const State &task, int count, quint32 seed,

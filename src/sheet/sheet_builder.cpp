@@ -830,10 +830,13 @@ Sheet buildKey(const design::AnswerKey &key)
     Document &d = sheet.document;
     d.runningHead.replace(d.title, d.title + QStringLiteral("（参考答案）"));
     d.title += QStringLiteral("（参考答案）");
-    // The choices at the end of the known data, before part 二.
+    // The choices in a part of their own after the known data, before part 二: what the key
+    // chose where the task leaves a choice, and what it changed.
     QList<Line> notes;
-    for (const QString &choice : key.choices)
-        notes << line(Kind::Text, QStringLiteral("本答案的取值：") + choice);
+    if (!key.choices.isEmpty())
+        notes << line(Kind::Section, QStringLiteral("参考答案的取值"));
+    for (qsizetype i = 0; i < key.choices.size(); ++i)
+        notes << line(Kind::Text, QStringLiteral("%1. %2").arg(i + 1).arg(key.choices.at(i)));
     const qsizetype second = secondPart(d.lines);
     for (qsizetype i = 0; i < notes.size(); ++i)
         d.lines.insert(second + i, notes[i]);

@@ -150,11 +150,45 @@ QStringList safetySizeColumns()
     return {QStringLiteral("M6～M16"), QStringLiteral("M16～M30"), QStringLiteral("M30～M60")};
 }
 
-std::optional<int> safetySizeColumn(double d)
+namespace {
+
+// The nominal diameters at the ends of each size column of 表二.
+constexpr double kColumnEnds[][2] = {{6, 16}, {16, 30}, {30, 60}};
+
+} // namespace
+
+QList<int> safetySizeColumnsOf(double d)
 {
-    if (!(d >= 6) || d > 60)
+    QList<int> columns;
+    for (int c = 0; c < 3; ++c) {
+        if (d >= kColumnEnds[c][0] - 1e-9 && d <= kColumnEnds[c][1] + 1e-9)
+            columns << c;
+    }
+    return columns;
+}
+
+std::optional<Range> staticSafetyRange(bool highClass, double d)
+{
+    const QList<int> columns = safetySizeColumnsOf(d);
+    if (columns.isEmpty())
         return std::nullopt;
-    return d <= 16 ? 0 : d <= 30 ? 1 : 2;
+    double low = 1e9, high = 0;
+    for (const int c : columns) {
+        low = std::min(low, safetyFactor(highClass, false, c).low());
+        high = std::max(high, safetyFactor(highClass, false, c).high());
+    }
+    return Range {high, low};
+}
+
+std::optional<double> staticSafetyAt(bool highClass, double d)
+{
+    const QList<int> columns = safetySizeColumnsOf(d);
+    if (columns.isEmpty())
+        return std::nullopt;
+    const int c = columns.first();
+    const Range r = safetyFactor(highClass, false, c);
+    const double share = (d - kColumnEnds[c][0]) / (kColumnEnds[c][1] - kColumnEnds[c][0]);
+    return std::round((r.from + (r.to - r.from) * share) * 10) / 10;
 }
 
 Range safetyFactor(bool high, bool variableLoad, int column)

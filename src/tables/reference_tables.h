@@ -69,11 +69,18 @@ struct Range
 Reference safetyFactorTable();
 // The size columns of the table: M6～M16, M16～M30, M30～M60.
 QStringList safetySizeColumns();
-// The column of a nominal diameter: a boundary size belongs to the smaller column. None
-// outside M6 to M60.
-std::optional<int> safetySizeColumn(double d);
+// The columns a nominal diameter falls in: one, or two for a size the table prints at the end
+// of one column and the start of the next (M16, M30). None outside M6 to M60.
+QList<int> safetySizeColumnsOf(double d);
 // S for a class (8.8 and above, or below), a load and a size column.
 Range safetyFactor(bool highClass, bool variableLoad, int column);
+// What the static columns allow at a nominal diameter: their range, the two columns' ranges
+// together at a boundary. None outside M6 to M60.
+std::optional<Range> staticSafetyRange(bool highClass, double d);
+// S read for a nominal diameter as the table means it, falling with the size within its column:
+// interpolated between the column's ends and rounded to 0.1. The columns meet at their
+// boundaries, so M16 and M30 read alike from either side. None outside M6 to M60.
+std::optional<double> staticSafetyAt(bool highClass, double d);
 // Whether a class is 8.8 or above.
 bool highClass(const QString &propertyClass);
 // Whether bolts of a class are of alloy steel, quenched and tempered: 10.9 and 12.9.

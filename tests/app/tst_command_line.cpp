@@ -314,7 +314,9 @@ void TestCommandLine::answerKeyOfADesign()
     const QString html = QString::fromUtf8(key.readAll());
     QVERIFY(html.contains("螺栓联接设计计算书（参考答案）"));
     QVERIFY(html.contains("σ<sub>s</sub> = 640 MPa"));
-    QVERIFY(html.contains("本答案的取值：取用的预紧力 F′取"));
+    // The key's choices stand in a part of their own, not among the task's data.
+    QVERIFY(html.contains("<h2>参考答案的取值</h2>"));
+    QVERIFY(html.contains("取用的预紧力 F′取"));
     QVERIFY(html.contains("全部校核满足，设计合格。"));
     QCOMPARE(run({"--answer", design, "-o", dir.filePath("key.txt")}).exitCode, 2);
 

@@ -872,8 +872,8 @@ static void expectAllChecksHold(const design::AnswerKey &key)
 }
 
 // The key of the typical road, from its task alone: the group analysis step by step as the
-// road's screens give it, the preload taken at the next 100 N, S = 4 for the estimate 20 and
-// 8.8, [σ] = 160 and M20, every check holding.
+// road's screens give it, the preload taken at the next 100 N, S = 4.5 read for M20 and 8.8
+// (5～3.4 from M16 to M30), [σ] = 142.2 and M20, every check holding.
 void TestDesignSolver::answerKeyOfTheTypicalRoad()
 {
     design::Record road = tightRoad();
@@ -892,8 +892,8 @@ void TestDesignSolver::answerKeyOfTheTypicalRoad()
     QCOMPARE(t.yieldPoint, "640");
     QCOMPARE(t.tensileStrength, "800");
     QCOMPARE(t.nominalEstimate, "20");
-    QCOMPARE(t.safety, "4");
-    QCOMPARE(t.allowable, road.tight->allowable);
+    QCOMPARE(t.safety, "4.5");
+    QCOMPARE(t.allowable, "142.222222222222");
     QCOMPARE(t.size, "M20");
     QCOMPARE(t.minorDiameter, "17.294");
     QCOMPARE(t.sizeFactor, "0.81");
@@ -901,7 +901,10 @@ void TestDesignSolver::answerKeyOfTheTypicalRoad()
     // The face of the task stays; the choices are said with their ranges.
     QCOMPARE(t.length, road.tight->length);
     QVERIFY(key.choices.join("\n").contains("F′取 = 23200 N（不小于 F′ = 23133.3 N"));
-    QVERIFY(key.choices.join("\n").contains("S = 4（表中为 5～3.4）"));
+    QVERIFY2(
+            key.choices.join("\n").contains("初估 d = 20 mm，按表二取 S = 4.5（M16～M30 列为 "
+                                            "5～3.4；S 随 d 在列中由大到小，按 d 插值并取到 0.1）"),
+            qPrintable(key.choices.join("\n")));
     expectAllChecksHold(key);
 }
 

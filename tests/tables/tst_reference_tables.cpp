@@ -43,10 +43,24 @@ void TestReferenceTables::courseValues()
     QCOMPARE(tables::threads().size(), std::size_t(26));
 
     // S of a tight bolt whose preload is not controlled, and its columns of sizes.
-    QCOMPARE(tables::safetyFactor(true, false, *tables::safetySizeColumn(20)).text(), "5～3.4");
-    QCOMPARE(tables::safetyFactor(false, false, *tables::safetySizeColumn(16)).text(), "5～4");
-    QCOMPARE(tables::safetyFactor(false, true, *tables::safetySizeColumn(36)).text(), "8.5～12.5");
-    QVERIFY(!tables::safetySizeColumn(64));
+    QCOMPARE(tables::safetyFactor(true, false, 1).text(), "5～3.4");
+    QCOMPARE(tables::safetyFactor(false, true, 2).text(), "8.5～12.5");
+    QCOMPARE(tables::safetySizeColumnsOf(20), QList<int>({1}));
+    QCOMPARE(tables::safetySizeColumnsOf(36), QList<int>({2}));
+    QVERIFY(tables::safetySizeColumnsOf(64).isEmpty());
+    // A size the table prints at the end of one column and the start of the next is in both;
+    // the columns meet there, and S read for it is the same from either side.
+    QCOMPARE(tables::safetySizeColumnsOf(16), QList<int>({0, 1}));
+    QCOMPARE(tables::safetySizeColumnsOf(30), QList<int>({1, 2}));
+    QCOMPARE(tables::staticSafetyRange(true, 16)->text(), "5.7～3.4");
+    QCOMPARE(tables::staticSafetyRange(false, 20)->text(), "4～2.5");
+    // S falls with the size within its column, to 0.1.
+    const std::tuple<bool, double, double> safeties[]
+            = {{true, 6, 5.7},   {true, 16, 5},  {true, 20, 4.5},  {true, 30, 3.4}, {true, 60, 3},
+               {false, 12, 4.4}, {false, 16, 4}, {false, 24, 3.1}, {false, 36, 2.4}};
+    for (const auto &[high, d, s] : safeties)
+        QCOMPARE(*tables::staticSafetyAt(high, d), s);
+    QVERIFY(!tables::staticSafetyAt(true, 5));
     QVERIFY(tables::highClass("8.8") && tables::highClass("10.9") && !tables::highClass("6.8"));
 
     // εσ and Kσ: the table's value where it lists the key, its neighbours' range between.
