@@ -67,7 +67,7 @@ void fillGroup(Formjin1 &jin1)
     confirm(jin1.Textri, jin1.Command6, {"100", "100", "100", "100"});
     jin1.Chkgan->click();
     jin1.Chk->click();
-    type(jin1.Textf, "5000");
+    type(jin1.Textf, "8944");
     type(jin1.Textfv, "4000");
     type(jin1.Textlt, "200");
     type(jin1.Textamin, "30");

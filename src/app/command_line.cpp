@@ -15,11 +15,14 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 
+#include <algorithm>
 #include <cstdio>
 
 #ifdef Q_OS_WIN
@@ -180,6 +183,10 @@ Request parse(const QStringList &arguments)
             QStringLiteral("各量的取值范围（JSON，如 {\"Fv\": [5000, 7000]}），未给出的量在"
                            "模板值的 ±20% 内变化。"),
             QStringLiteral("文件"));
+    const QCommandLineOption replace(
+            QStringLiteral("replace"),
+            QStringLiteral(
+                    "--variants 的输出文件夹中已有分组题目的文件时，替换它们（否则不写）。"));
     parser.addOption(report);
     parser.addOption(sheet);
     parser.addOption(answer);
@@ -187,6 +194,7 @@ Request parse(const QStringList &arguments)
     parser.addOption(from);
     parser.addOption(seed);
     parser.addOption(ranges);
+    parser.addOption(replace);
     parser.addOption(output);
     parser.addPositionalArgument(QStringLiteral("设计文件"),
                                  QStringLiteral("启动时打开的设计文件 (*.bolt)。"),
@@ -202,7 +210,8 @@ Request parse(const QStringList &arguments)
     if (parser.isSet(help)) {
         say(stdout,
             helpText(parser.applicationDescription(),
-                     {help, version, report, sheet, answer, variants, from, seed, ranges, output}));
+                     {help, version, report, sheet, answer, variants, from, seed, ranges, replace,
+                      output}));
         request.exitCode = 0;
         return request;
     }
@@ -230,6 +239,31 @@ Request parse(const QStringList &arguments)
         request.design = parser.value(from);
         request.output = parser.value(output);
         request.ranges = parser.value(ranges);
+        request.replace = parser.isSet(replace);
+        // Nothing it did not make is overwritten without being asked: the files of an older set
+        // (a teacher's edited task, last year's table), and the template itself.
+        const QFileInfo folder(request.output);
+        if (folder.exists() && !folder.isDir()) {
+            say(stderr, QStringLiteral("boltdesign: -o %1 不是文件夹。\n").arg(request.output));
+            request.mode = Mode::Done;
+            request.exitCode = 2;
+            return request;
+        }
+        const QStringList clashes = design::variantClashes(request.output, request.count);
+        const bool template_ = std::any_of(clashes.begin(), clashes.end(), [&](const QString &n) {
+            return files::sameFile(QDir(request.output).filePath(n), request.design);
+        });
+        if (!clashes.isEmpty() && !request.replace) {
+            say(stderr,
+                QStringLiteral("boltdesign: 文件夹 %1 中已有分组题目的文件%2，不会覆盖：%3。"
+                               "请换一个文件夹，或加 --replace 替换它们。\n")
+                        .arg(request.output,
+                             template_ ? QStringLiteral("（包括模板 --from 本身）") : QString(),
+                             clashes.join(QStringLiteral("、"))));
+            request.mode = Mode::Done;
+            request.exitCode = 2;
+            return request;
+        }
         request.exitCode = 0;
         return request;
     }
@@ -301,23 +335,35 @@ int write(const Request &request)
     if (request.mode == Mode::Variants) {
         QJsonObject limits;
         if (!request.ranges.isEmpty()) {
-            QFile file(request.ranges);
-            const QJsonDocument json = file.size() < 65536 && file.open(QIODevice::ReadOnly)
-                    ? QJsonDocument::fromJson(file.readAll())
-                    : QJsonDocument();
-            if (!json.isObject())
-                return refuse(QStringLiteral("范围文件 %1 不是 JSON 对象").arg(request.ranges));
+            // A table of a few ranges: 64 KB is far more than any holds.
+            const auto bytes
+                    = files::readRegular(request.ranges, 65536, QStringLiteral("范围文件"));
+            if (const QString *why = std::get_if<QString>(&bytes))
+                return refuse(QStringLiteral("不能读取范围文件 %1：%2").arg(request.ranges, *why));
+            QJsonParseError error {};
+            const QJsonDocument json = QJsonDocument::fromJson(std::get<QByteArray>(bytes), &error);
+            if (error.error != QJsonParseError::NoError || !json.isObject())
+                return refuse(QStringLiteral("范围文件 %1 不是 JSON 对象（如 {\"Fv\": [5000, "
+                                             "7000]}）")
+                                      .arg(request.ranges));
             limits = json.object();
         }
         const auto found = design::variants(design, request.count, request.seed, limits);
         if (const QString *why = std::get_if<QString>(&found))
             return refuse(*why);
+        const design::ClassSet &set = std::get<design::ClassSet>(found);
+        for (const QString &note : set.notes)
+            say(stderr, QStringLiteral("boltdesign: 注意：%1\n").arg(note));
         if (const std::optional<QString> failure
-            = design::writeVariants(std::get<QList<design::State>>(found), request.output))
+            = design::writeVariants(set.variants, request.output))
             return refuse(*failure);
         return 0;
     }
     if (request.mode == Mode::Answer) {
+        if (const QStringList problems = design::taskDataProblems(design::record(design));
+            !problems.isEmpty())
+            return refuse(QStringLiteral("设计文件 %1 中的任务数据有误：%2")
+                                  .arg(request.design, problems.join(QStringLiteral("；"))));
         // The key carries the task it solves, so that the teacher reopens the task from it.
         const design::AnswerKey key = design::solveTask(design::record(design));
         sheet::Sheet sheet = sheet::buildKey(key);

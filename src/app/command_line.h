@@ -10,9 +10,11 @@
 //   boltdesign --report FILE.bolt -o OUT   the design screen's parameter report, no window
 //   boltdesign --sheet FILE.bolt -o OUT    the calculation sheet, PDF or HTML by OUT's name
 //   boltdesign --answer FILE.bolt -o OUT   the answer key of the file's task, PDF or HTML
-//   boltdesign --variants N --from TASK.bolt [--seed S] [--ranges R.json] -o FOLDER
+//   boltdesign --variants N --from TASK.bolt [--seed S] [--ranges R.json] [--replace] -o FOLDER
 //                                          N class variants of a task, each with its task
-//                                          sheet and key, and a table of the keys
+//                                          sheet and key, and a table of the keys; a folder
+//                                          that holds files of a set is replaced only with
+//                                          --replace
 //   boltdesign --help | --version
 // The modes without a window need no display and are no second running copy.
 namespace commandline {
@@ -28,6 +30,7 @@ struct Request
     int count = 0; // of class variants
     quint32 seed = 0;
     QString ranges; // a JSON file of ranges per symbol, if any
+    bool replace = false; // class variants may replace the files of an older set
 };
 
 // Parses the arguments (the program's name first). Help, version and usage errors are printed

@@ -190,4 +190,52 @@ bool sameFile(const QString &a, const QString &b)
     return first.canonicalFilePath() == second.canonicalFilePath();
 }
 
+QString unreadable(const QString &path, const QFile &file, const QString &kind)
+{
+#ifdef Q_OS_UNIX
+    // Why the name leads to no file, as the system says it.
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        switch (errno) {
+        case EACCES:
+            return QStringLiteral("没有进入文件所在文件夹的权限。");
+        case ELOOP:
+            return QStringLiteral("文件名中的链接指向自身，形成了循环。");
+        case ENAMETOOLONG:
+            return QStringLiteral("文件名太长。");
+        case ENOTDIR:
+            return QStringLiteral("路径中有一部分不是文件夹。");
+        default:
+            break;
+        }
+    }
+#endif
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("文件不存在。");
+    if (info.isDir())
+        return QStringLiteral("这是一个文件夹，不是%1。").arg(kind);
+    if (!info.isFile())
+        return QStringLiteral("这不是一个普通文件（而是设备、管道或套接字），不是%1。").arg(kind);
+    if (!info.isReadable())
+        return QStringLiteral("没有读取这个文件的权限。");
+    return file.errorString();
+}
+
+std::variant<QByteArray, QString> readRegular(const QString &path, qint64 limit,
+                                              const QString &kind)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return unreadable(path, file, kind);
+    const QByteArray bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    if (bytes.size() > limit)
+        return QStringLiteral("文件太大（超过 %1 字节），不是%2。").arg(limit).arg(kind);
+    return bytes;
+}
+
 } // namespace files

@@ -7,6 +7,9 @@
 #include <QString>
 
 #include <optional>
+#include <variant>
+
+class QFile;
 
 namespace files {
 
@@ -25,5 +28,16 @@ QString cannotSaveMessage(const QString &path, const QString &reason);
 
 // Whether two names lead to the same existing file, through any path, link or hard link.
 bool sameFile(const QString &a, const QString &b);
+
+// Why a file the user named cannot be read, in the user's words: it does not exist, a part of
+// its path is no folder, it is a folder (`kind` says what it should be: "设计文件"), a device,
+// a pipe or a socket, or unreadable; else what `file` says.
+QString unreadable(const QString &path, const QFile &file, const QString &kind);
+
+// The bytes of a regular file the user named, of at most `limit` bytes, or why not in Chinese:
+// as unreadable says, or too large. A pipe or a device is never opened, so it cannot block or
+// run on for ever.
+std::variant<QByteArray, QString> readRegular(const QString &path, qint64 limit,
+                                              const QString &kind);
 
 } // namespace files

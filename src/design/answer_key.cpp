@@ -177,9 +177,9 @@ QString problemOf(const Given &g)
         return QStringLiteral("%1 不是一个数：“%2”").arg(given(g), text);
     const double x = v(text);
     const QString unit = *g.unit ? QStringLiteral(" ") + QString::fromUtf8(g.unit) : QString();
-    const QString limits = QStringLiteral("%1%2～%3%4")
-                                   .arg(g.lowIncluded ? QString() : QStringLiteral("大于 "),
-                                        w(g.low), w(g.high), unit);
+    const QString limits = g.lowIncluded
+            ? QStringLiteral("%1～%2%3").arg(w(g.low), w(g.high), unit)
+            : QStringLiteral("应大于 %1 且不大于 %2%3").arg(w(g.low), w(g.high), unit);
     if (g.whole && (!std::isfinite(x) || x != std::floor(x) || x < g.low || x > g.high))
         return QStringLiteral("%1 应为 %2～%3 的整数（现为 %4）")
                 .arg(given(g), w(g.low), w(g.high), text);
@@ -188,39 +188,13 @@ QString problemOf(const Given &g)
     return {};
 }
 
-// The checks of a tight-bolt key that do not hold, by what they check: the solution's own and
-// the readings of the tables.
-QStringList failingTight(const Record &record)
+// Why a solved key is no answer: the checks that do not hold, or nothing.
+std::optional<QString> unmet(const Record &record)
 {
-    const Solution s = solve(record);
-    QStringList failing;
-    const auto note = [&](const Check &c, const char *what) {
-        if (c.status != Status::Passed)
-            failing << QString::fromUtf8(what);
-    };
-    note(s.group.preloadTaken, "F′取 ≥ F′");
-    note(s.group.staysTight, "F″实 > 0");
-    if (s.group.residualTaken)
-        note(*s.group.residualTaken, "F″取 ≥ F″");
-    const TightSolution &t = *s.tight;
-    note(t.size, "d1(所选) ≥ d1(计算)");
-    note(t.tension, "σca ≤ [σ]");
-    note(t.preload, "F′取 ≤ F′max");
-    note(t.compressedEdge, "σp,max ≤ [σp]");
-    note(t.separatingEdge, "σp,min > 0");
-    if (t.fatigue)
-        note(*t.fatigue, "σa ≤ [σa]");
-    for (const QList<RangeCheck> *ranges : {&s.group.ranges, &t.ranges}) {
-        for (const RangeCheck &r : *ranges) {
-            if (r.status != Status::Passed)
-                failing << r.symbol + QStringLiteral("的取值");
-        }
-    }
-    for (const Reading &r : readings(record)) {
-        if (!r.agrees)
-            failing << r.symbol + QStringLiteral("与") + r.table;
-    }
-    return failing;
+    const QStringList failing = failingChecks(record);
+    if (failing.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("不能满足：%1").arg(failing.join(QStringLiteral("、")));
 }
 
 // The smallest first-series size of 表四 that carries Fo with S read off 表二 for its own
@@ -426,11 +400,7 @@ std::optional<QString> solveTightInClass(AnswerKey &key)
         choose(key, QStringLiteral("选用"),
                QStringLiteral("选用表四第一系列中满足全部校核的最小尺寸 %1").arg(t.size));
     }
-    const QStringList failing = failingTight(key.record);
-    if (!failing.isEmpty())
-        return QStringLiteral("%1级螺栓不能满足：%2")
-                .arg(t.propertyClass.trimmed(), failing.join(QStringLiteral("、")));
-    return std::nullopt;
+    return unmet(key.record);
 }
 
 // The classes of 表一 to try after the task's own: the stronger ones first, then, where a
@@ -511,7 +481,7 @@ std::optional<QString> solveReamedInClass(AnswerKey &key)
         r.shankDiameter = QString::fromLatin1(size.shankDiameter);
         const ReamedSolution chosen = solve(key.record).reamed.value();
         if (chosen.shear.status == Status::Passed && chosen.bearing.status == Status::Passed)
-            return std::nullopt;
+            return unmet(key.record);
     }
     r.size.clear();
     r.shankDiameter.clear();
@@ -540,13 +510,67 @@ std::optional<QString> solveLooseInClass(AnswerKey &key)
     if (const tables::Thread *t = smallestThread(*least)) {
         l.size = t->size();
         l.minorDiameter = t->minorDiameter();
-        return std::nullopt;
+        return unmet(key.record);
     }
     return QStringLiteral("%1级螺栓的小径至少为 %2 mm，表四中没有能承受此载荷的标准尺寸")
             .arg(l.propertyClass.trimmed(), numeric::writeReadable(*least));
 }
 
 } // namespace
+
+QStringList failingChecks(const Record &record)
+{
+    const Solution s = solve(record);
+    QStringList failing;
+    const auto note = [&](const Check &c, const char *what) {
+        if (c.status != Status::Passed)
+            failing << QString::fromUtf8(what);
+    };
+    const auto optional = [&](const std::optional<Check> &c, const char *what) {
+        if (c)
+            note(*c, what);
+    };
+    const auto ranges = [&](const QList<RangeCheck> &checks) {
+        for (const RangeCheck &r : checks) {
+            if (r.status != Status::Passed)
+                failing << r.symbol + QStringLiteral("的取值");
+        }
+    };
+    if (s.reamed) {
+        optional(s.reamed->riCount, "ri的个数 = Z");
+        optional(s.reamed->workingLoadTaken, "Fs取 ≥ Fs");
+        note(s.reamed->size, "ds ≥ d(计算)");
+        note(s.reamed->shear, "τ ≤ [τ]");
+        note(s.reamed->bearing, "σp ≤ [σp]");
+        ranges(s.reamed->ranges);
+    } else if (s.loose) {
+        note(s.loose->size, "d1(所选) ≥ d1(计算)");
+        ranges(s.loose->ranges);
+    } else {
+        optional(s.group.riCount, "ri的个数 = Z");
+        optional(s.group.liCount, "Li的个数 = Z");
+        optional(s.group.residualTaken, "F″取 ≥ F″");
+        note(s.group.preloadTaken, "F′取 ≥ F′");
+        note(s.group.staysTight, "F″实 > 0");
+        ranges(s.group.ranges);
+        if (s.tight) {
+            const TightSolution &t = *s.tight;
+            note(t.size, "d1(所选) ≥ d1(计算)");
+            note(t.tension, "σca ≤ [σ]");
+            note(t.preload, "F′取 ≤ F′max");
+            note(t.compressedEdge, "σp,max ≤ [σp]");
+            note(t.separatingEdge, "σp,min > 0");
+            if (t.fatigue)
+                note(*t.fatigue, "σa ≤ [σa]");
+            ranges(t.ranges);
+        }
+    }
+    for (const Reading &r : readings(record)) {
+        if (!r.agrees)
+            failing << r.symbol + QStringLiteral("与") + r.table;
+    }
+    return failing;
+}
 
 QStringList taskDataProblems(const Record &task)
 {

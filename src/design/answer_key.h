@@ -25,6 +25,11 @@ struct AnswerKey
 
 AnswerKey solveTask(const Record &task);
 
+// The checks of a design that do not hold (unfinished ones too), by their relation: the
+// solver's checks, the ranges of the choices and the readings of the tables. Empty where the
+// design passes every check of its road.
+QStringList failingChecks(const Record &record);
+
 // What makes a task's data no task: a text that is not a number, a bolt count that is not a
 // whole number of at least 1, a value beyond what any bolt of the tables meets (loads to 10⁹ N,
 // lengths to 10⁶ mm), a factor outside its meaning (0 < μs ≤ 1, 0 < Kc ≤ 1). Each in Chinese;

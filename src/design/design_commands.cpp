@@ -14,18 +14,17 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
 
+#include <atomic>
+#include <memory>
 #include <variant>
-
-#ifdef Q_OS_UNIX
-#    include <cerrno>
-
-#    include <sys/stat.h>
-#endif
 
 namespace design {
 
@@ -45,41 +44,6 @@ QAction *command(QWidget *screen, const QString &text, const QKeySequence &keys)
     action->setShortcutContext(Qt::WindowShortcut);
     screen->addAction(action);
     return action;
-}
-
-// Why a file cannot be opened for reading, in the user's words.
-QString unreadable(const QString &path, const QFile &file)
-{
-#ifdef Q_OS_UNIX
-    // Why the name leads to no file, as the system says it.
-    struct stat status
-    {
-    };
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
-        switch (errno) {
-        case EACCES:
-            return QStringLiteral("没有进入文件所在文件夹的权限。");
-        case ELOOP:
-            return QStringLiteral("文件名中的链接指向自身，形成了循环。");
-        case ENAMETOOLONG:
-            return QStringLiteral("文件名太长。");
-        case ENOTDIR:
-            return QStringLiteral("路径中有一部分不是文件夹。");
-        default:
-            break;
-        }
-    }
-#endif
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("文件不存在。");
-    if (info.isDir())
-        return QStringLiteral("这是一个文件夹，不是设计文件。");
-    if (!info.isFile())
-        return QStringLiteral("这不是一个普通文件（而是设备、管道或套接字），不是设计文件。");
-    if (!info.isReadable())
-        return QStringLiteral("没有读取这个文件的权限。");
-    return file.errorString();
 }
 
 } // namespace
@@ -225,33 +189,77 @@ void makeClassVariants(QWidget *screen)
                           title, DialogService::Icon::Exclamation);
         return;
     }
-    const std::optional<QString> folder
+    std::optional<QString> folder
             = dialogs().folder(screen, QStringLiteral("选择保存分组题目的文件夹"));
     if (!folder || folder->isEmpty())
         return;
-    // The design on the screens is the template; the keys and sheets take a while for many
-    // variants, so a progress dialog shows them and can stop them.
-    const auto found = variants(take(), count, seed);
+    // A folder with the files of an older set: asked before they go, or a new folder beside.
+    if (const QStringList clashes = variantClashes(*folder, count); !clashes.isEmpty()) {
+        const std::optional<int> answer = dialogs().choose(
+                screen,
+                QStringLiteral("文件夹 %1 中已有分组题目的文件，生成新的题目会替换或删除它们：\n%2")
+                        .arg(QDir::toNativeSeparators(*folder), clashes.join(QStringLiteral("、"))),
+                title,
+                {QStringLiteral("替换"), QStringLiteral("新建文件夹"), QStringLiteral("取消")});
+        if (!answer || *answer == 2)
+            return;
+        if (*answer == 1) {
+            const QString base
+                    = QDir(*folder).filePath(QStringLiteral("分组题目-种子%1").arg(seed));
+            QString fresh = base;
+            for (int n = 2; QFileInfo::exists(fresh); ++n)
+                fresh = base + QStringLiteral("-%1").arg(n);
+            folder = fresh;
+        }
+    }
+    // The draws and the sheets take a while for many variants: they run off the window's
+    // thread, under a progress dialog that can stop them before anything is written.
+    const State task = take();
+    std::atomic<int> done {0};
+    std::atomic<bool> stop {false};
+    std::variant<ClassSet, QString> found = QString();
+    std::optional<QString> failure;
+    dialogs().progress(
+            screen, title, QStringLiteral("正在生成分组题目…"), 2 * count,
+            [&](const std::function<bool(int)> &goOn) {
+                std::unique_ptr<QThread> worker(QThread::create([&] {
+                    found = variants(task, count, seed, {}, [&](int drawn, int) {
+                        done = drawn;
+                        return !stop;
+                    });
+                    if (const ClassSet *set = std::get_if<ClassSet>(&found))
+                        failure = writeVariants(set->variants, *folder, [&](int written, int) {
+                            done = count + written;
+                            return !stop;
+                        });
+                }));
+                QEventLoop loop;
+                QTimer tick;
+                QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+                    if (!goOn(done))
+                        stop = true;
+                });
+                QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+                tick.start(50);
+                worker->start();
+                loop.exec();
+                worker->wait();
+            });
     if (const QString *why = std::get_if<QString>(&found)) {
         dialogs().message(screen, *why, title, DialogService::Icon::Exclamation);
         return;
     }
-    std::optional<QString> failure;
-    dialogs().progress(screen, title, QStringLiteral("正在生成分组题目…"), count,
-                       [&](const std::function<bool(int)> &goOn) {
-                           failure = writeVariants(std::get<QList<State>>(found), *folder,
-                                                   [&goOn](int done, int) { return goOn(done); });
-                       });
-    if (failure)
+    if (failure) {
         dialogs().message(screen, *failure, title, DialogService::Icon::Stop);
-    else
-        dialogs().message(
-                screen,
-                QStringLiteral("已在 %1 中生成 %2 道题目：每题的设计文件、任务书和参考答案，"
-                               "以及答案汇总.csv。")
-                        .arg(QDir::toNativeSeparators(*folder))
-                        .arg(count),
-                title, DialogService::Icon::Information);
+        return;
+    }
+    QString text = QStringLiteral("已在 %1 中生成 %2 道题目：每题的设计文件、任务书和参考答案，"
+                                  "以及答案汇总.csv。")
+                           .arg(QDir::toNativeSeparators(*folder))
+                           .arg(count);
+    for (const QString &note : std::get<ClassSet>(found).notes)
+        text += QStringLiteral("\n注意：") + note;
+    dialogs().message(screen, text, title, DialogService::Icon::Information);
 }
 
 void editTitleBlock(QWidget *screen)
@@ -288,7 +296,7 @@ std::variant<State, QString> readDesignFile(const QString &path)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return unreadable(path, file);
+        return files::unreadable(path, file, QStringLiteral("设计文件"));
     // A file much larger than any design is refused before it is read whole.
     const QByteArray bytes = file.read(kMaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)

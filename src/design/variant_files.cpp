@@ -9,7 +9,12 @@
 #include "sheet/sheet_builder.h"
 #include "sheet/sheet_output.h"
 
+#include "common/calendar.h"
+
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace design {
 
@@ -106,25 +111,71 @@ QByteArray keySummary(const QList<State> &variants)
             + QByteArrayLiteral("\r\n");
 }
 
+QStringList variantFileNames(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        const QString n = number(i);
+        names << n + ".bolt" << n + QStringLiteral("-任务书.pdf")
+              << n + QStringLiteral("-参考答案.pdf");
+    }
+    return names << QStringLiteral("答案汇总.csv");
+}
+
+QStringList variantClashes(const QString &folder, int count)
+{
+    const QDir dir(folder);
+    if (!dir.exists())
+        return {};
+    const QStringList mine = variantFileNames(count);
+    // The files of an older set beyond this one's count would stand beside a table that does not
+    // list them: they go too.
+    static const QRegularExpression older(
+            QStringLiteral("^\\d{2,3}(\\.bolt|-任务书\\.pdf|-参考答案\\.pdf)$"));
+    QStringList clashes;
+    for (const QString &name :
+         dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        if (mine.contains(name) || older.match(name).hasMatch())
+            clashes << name;
+    }
+    return clashes;
+}
+
 std::optional<QString> writeVariants(const QList<State> &variants, const QString &folder,
                                      const std::function<bool(int, int)> &progress)
 {
-    const QDir dir(folder);
     if (!QDir().mkpath(folder))
-        return QStringLiteral("不能创建文件夹 %1").arg(folder);
+        return QStringLiteral("不能创建文件夹 %1").arg(QDir::toNativeSeparators(folder));
+    // The set is written whole into a folder of its own beside its place and moved in only
+    // then: a full disk or a stop leaves the folder as it was.
+    QTemporaryDir staging(QDir(folder).filePath(QStringLiteral(".boltdesign-XXXXXX")));
+    if (!staging.isValid())
+        return QStringLiteral("不能在文件夹 %1 中写入：%2")
+                .arg(QDir::toNativeSeparators(folder), staging.errorString());
     const auto put = [&](const QString &name, const QByteArray &bytes) -> std::optional<QString> {
-        const QString path = dir.filePath(name);
+        const QString path = staging.filePath(name);
         if (const std::optional<QString> failure = files::writeAtomically(path, bytes))
-            return files::cannotSaveMessage(path, *failure);
+            return files::cannotSaveMessage(QDir(folder).filePath(name), *failure)
+                    + QStringLiteral("\n没有写出任何题目，文件夹中原有的文件没有改动。");
         return std::nullopt;
+    };
+    // A set is a function of the template and the seed: its sheets carry the template's date
+    // (or none) rather than the clock's, unless SOURCE_DATE_EPOCH fixes one.
+    const bool clock = calendar::fixed().has_value();
+    const auto dated = [clock](sheet::Sheet sheet, const Record &record) {
+        if (!clock) {
+            sheet.document.date = record.titleBlock.date;
+            sheet.timeless = true;
+        }
+        return sheet;
     };
     for (qsizetype i = 0; i < variants.size(); ++i) {
         const QString n = number(int(i));
         const QByteArray task = write(variants[i]);
         const Record record = design::record(variants[i]);
-        sheet::Sheet taskSheet = sheet::buildTask(record, n);
+        sheet::Sheet taskSheet = dated(sheet::buildTask(record, n), record);
         taskSheet.design = task;
-        sheet::Sheet keySheet = sheet::buildKey(solveTask(record));
+        sheet::Sheet keySheet = dated(sheet::buildKey(solveTask(record)), record);
         keySheet.design = task;
         for (const auto &[name, bytes] :
              {std::pair {n + ".bolt", task},
@@ -136,9 +187,27 @@ std::optional<QString> writeVariants(const QList<State> &variants, const QString
                 return failure;
         }
         if (progress && !progress(int(i) + 1, int(variants.size())))
-            return QStringLiteral("已停止：写出了 %1 道题目").arg(i + 1);
+            return QStringLiteral("已停止，没有写出任何题目，文件夹中原有的文件没有改动。");
     }
-    return put(QStringLiteral("答案汇总.csv"), keySummary(variants));
+    if (std::optional<QString> failure = put(QStringLiteral("答案汇总.csv"), keySummary(variants)))
+        return failure;
+    // In place: what an older set left goes, then each file of the new set is renamed in.
+    const QDir dir(folder);
+    for (const QString &name : variantClashes(folder, int(variants.size()))) {
+        if (!variantFileNames(int(variants.size())).contains(name))
+            QFile::remove(dir.filePath(name));
+    }
+    QStringList moved;
+    for (const QString &name : variantFileNames(int(variants.size()))) {
+        const QString target = dir.filePath(name);
+        if ((QFile::exists(target) && !QFile::remove(target))
+            || !QFile::rename(staging.filePath(name), target))
+            return QStringLiteral("文件 %1 不能放入文件夹 %2。已完整写出的文件：%3")
+                    .arg(name, QDir::toNativeSeparators(folder),
+                         moved.isEmpty() ? QStringLiteral("无") : moved.join(QStringLiteral("、")));
+        moved << name;
+    }
+    return std::nullopt;
 }
 
 } // namespace design

@@ -16,8 +16,20 @@
 // keys' results, 答案汇总.csv (UTF-8 with a byte order mark, for a spreadsheet).
 namespace design {
 
-// Files of the same names are replaced; others in the folder are left alone. `progress` is told
-// each variant done and may stop the run by returning false. Empty on success, else why not.
+// The files a set of `count` variants writes, in order.
+QStringList variantFileNames(int count);
+
+// The files of `folder` a set of `count` variants would replace: those of its names, and those
+// of an older set beyond its count (NN.bolt, NN-任务书.pdf, NN-参考答案.pdf), which it removes.
+// A caller asks before it lets them go.
+QStringList variantClashes(const QString &folder, int count);
+
+// The set is written whole into a hidden folder inside `folder` and only then moved in,
+// replacing the clashes: a full disk or a stop leaves the folder as it was. Other files are
+// left alone. The sheets are dated by the template's title block (SOURCE_DATE_EPOCH, where set,
+// fixes the date as for every sheet), so that the same template and seed give the same bytes.
+// `progress` is told each variant done and may stop the run by returning false. Empty on
+// success, else why not.
 std::optional<QString> writeVariants(const QList<State> &variants, const QString &folder,
                                      const std::function<bool(int done, int total)> &progress = {});
 

@@ -7,9 +7,11 @@
 #include "design/design_keys.h"
 #include "design/design_record.h"
 #include "design/design_solver.h"
+#include "group/group_calc.h"
 #include "input/distance_series.h"
 #include "input/numeric_text.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QRandomGenerator>
 #include <QSet>
@@ -88,6 +90,50 @@ std::pair<double, double> range(const QJsonObject &ranges, const QString &symbol
     return {value * 0.8, value * 1.2};
 }
 
+QString text(ScreenState *screen, const char *name)
+{
+    const QJsonObject *field = screen ? control(*screen, name) : nullptr;
+    return field ? field->value(keys::kText).toString() : QString();
+}
+
+// The external load of the group and its two components, where the design gives them all.
+struct Loads
+{
+    double total, lateral, axial;
+};
+
+std::optional<Loads> loadsOf(ScreenState *jin1)
+{
+    const QString total = text(jin1, "Textf"), lateral = text(jin1, "Textfv"),
+                  axial = text(jin1, "Textfh");
+    if (total.isEmpty() || lateral.isEmpty() || axial.isEmpty())
+        return std::nullopt;
+    return Loads {numeric::read(total), numeric::read(lateral), numeric::read(axial)};
+}
+
+// FΣ follows from its components, FΣ = √(Fv² + Fh²), to the newton. Where the teacher gave a
+// range for FΣ, the drawn FΣ sets the size and the template's components the direction.
+void followComponents(State &state, const State &task, bool totalDrawn)
+{
+    ScreenState *jin1 = screenOf(state, keys::kFormjin1);
+    const std::optional<Loads> drawn = loadsOf(jin1);
+    const std::optional<Loads> given
+            = loadsOf(screenOf(const_cast<State &>(task), keys::kFormjin1));
+    if (!drawn || !given)
+        return;
+    double lateral = drawn->lateral, axial = drawn->axial;
+    const double templateTotal = group::externalLoad(given->lateral, given->axial);
+    if (totalDrawn && templateTotal > 0) {
+        const double scale = drawn->total / templateTotal;
+        lateral = given->lateral > 0 ? rounded(given->lateral * scale, 100) : 0;
+        axial = given->axial > 0 ? rounded(given->axial * scale, 100) : 0;
+        control(*jin1, "Textfv")->insert(keys::kText, numeric::write(lateral));
+        control(*jin1, "Textfh")->insert(keys::kText, numeric::write(axial));
+    }
+    control(*jin1, "Textf")
+            ->insert(keys::kText, numeric::write(std::round(group::externalLoad(lateral, axial))));
+}
+
 // One variant: every varied value drawn anew.
 State draw(const State &task, QRandomGenerator &random, const QJsonObject &ranges)
 {
@@ -104,6 +150,7 @@ State draw(const State &task, QRandomGenerator &random, const QJsonObject &range
         const double drawn = uniform(range(ranges, QString::fromUtf8(v.symbol), value));
         field->insert(keys::kText, numeric::write(rounded(drawn, v.step)));
     }
+    followComponents(state, task, ranges.contains(QStringLiteral("FΣ")));
     const double scale = uniform(range(ranges, kLayout, 1.0));
     for (const Layout &l : kLayouts) {
         ScreenState *screen = screenOf(state, l.screen);
@@ -178,32 +225,6 @@ QString fingerprint(const State &state)
     return print;
 }
 
-// A variant the key solves with every check holding.
-bool solvable(const State &state)
-{
-    const AnswerKey key = solveTask(record(state));
-    if (!key.problems.isEmpty())
-        return false;
-    const Solution s = solve(key.record);
-    std::vector<const Check *> checks = {&s.group.preloadTaken, &s.group.staysTight};
-    if (s.tight) {
-        checks.insert(checks.end(),
-                      {&s.tight->size, &s.tight->tension, &s.tight->preload,
-                       &s.tight->compressedEdge, &s.tight->separatingEdge});
-        if (s.tight->fatigue)
-            checks.push_back(&*s.tight->fatigue);
-    }
-    if (s.reamed)
-        checks = {&s.reamed->size, &s.reamed->shear, &s.reamed->bearing};
-    if (s.loose)
-        checks = {&s.loose->size};
-    for (const Check *c : checks) {
-        if (c->status != Status::Passed)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QStringList variedSymbols()
@@ -216,8 +237,8 @@ QStringList variedSymbols()
     return symbols << kLayout;
 }
 
-std::variant<QList<State>, QString> variants(const State &task, int count, quint32 seed,
-                                             const QJsonObject &ranges)
+std::variant<ClassSet, QString> variants(const State &task, int count, quint32 seed,
+                                         const QJsonObject &ranges, const Progress &progress)
 {
     if (count < 1 || count > 999)
         return QStringLiteral("题目数应在 1～999 之间");
@@ -229,27 +250,64 @@ std::variant<QList<State>, QString> variants(const State &task, int count, quint
             return QStringLiteral("范围“%1”应为 %2 之一，取值为 [下限, 上限]，0 < 下限 ≤ 上限")
                     .arg(it.key(), variedSymbols().join(QStringLiteral("、")));
     }
-    const State base = taskState(task);
+    ClassSet set;
+    State base = taskState(task);
+    // Loads that cannot be: FΣ is the resultant of its components.
+    if (const std::optional<Loads> loads = loadsOf(screenOf(base, keys::kFormjin1))) {
+        const double resultant = group::externalLoad(loads->lateral, loads->axial);
+        if (std::fabs(loads->total - resultant) > 0.01 * resultant) {
+            set.notes << QStringLiteral("模板的外载荷 FΣ = %1 N 与其分力不符（√(Fv² + Fh²) = "
+                                        "%2 N），各题的 FΣ 都按分力计算")
+                                 .arg(numeric::write(loads->total),
+                                      numeric::write(std::round(resultant)));
+            followComponents(base, base, false);
+        }
+    }
+    const Record template_ = record(base);
+    if (const QStringList problems = taskDataProblems(template_); !problems.isEmpty())
+        return QStringLiteral("模板的数据有误：%1").arg(problems.join(QStringLiteral("；")));
+    if (const AnswerKey key = solveTask(template_); !key.problems.isEmpty())
+        return QStringLiteral("模板本身的参考答案未能完成：%1")
+                .arg(key.problems.join(QStringLiteral("；")));
     QRandomGenerator random(seed);
-    QList<State> found;
     QSet<QString> seen;
+    QHash<QString, int> reasons; // why the draws that are no task failed
     // Drawn until each variant is new and solvable; a template whose variants are not, after
-    // many draws, is said so.
+    // many draws, is said so with the most frequent reason.
     const int draws = 200 * count;
-    for (int attempt = 0; attempt < draws && found.size() < count; ++attempt) {
+    for (int attempt = 0; attempt < draws && set.variants.size() < count; ++attempt) {
+        if (progress && !progress(int(set.variants.size()), count))
+            return QStringLiteral("已停止，没有写出任何文件");
         State state = draw(base, random, ranges);
         const QString print = fingerprint(state);
-        if (seen.contains(print) || !solvable(state))
+        if (seen.contains(print))
             continue;
+        const AnswerKey key = solveTask(record(state));
+        if (!key.problems.isEmpty()) {
+            ++reasons[key.problems.constFirst()];
+            continue;
+        }
         seen.insert(print);
-        found << state;
+        set.variants << state;
     }
-    if (found.size() < count)
-        return QStringLiteral("只能生成 %1 道互不相同且可解的题目（要求 %2 "
-                              "道）：请检查模板的数据或放宽范围")
-                .arg(found.size())
-                .arg(count);
-    return found;
+    if (set.variants.size() < count) {
+        QString why = QStringLiteral("变化范围太窄，得不到更多互不相同的题目");
+        int most = 0;
+        for (auto it = reasons.begin(); it != reasons.end(); ++it) {
+            if (it.value() > most || (it.value() == most && it.key() < why)) {
+                most = it.value();
+                why = QStringLiteral("其余 %1 次抽取的参考答案未能完成，最多的原因是：%2")
+                              .arg(reasons.size() > 1 ? draws : most)
+                              .arg(it.key());
+            }
+        }
+        return QStringLiteral("只能生成 %1 道互不相同且可解的题目（要求 %2 道）。%3。请缩小载荷"
+                              "的变化范围（--ranges），或修改模板")
+                .arg(set.variants.size())
+                .arg(count)
+                .arg(why);
+    }
+    return set;
 }
 
 } // namespace design

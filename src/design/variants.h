@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <variant>
 
 // Class variants of a task: the loads and lengths of a template task varied within ±20 % (or
@@ -26,9 +27,25 @@ QStringList variedSymbols();
 // reading off a table, no choice; shown on the screen where its bolt type starts.
 State taskState(const State &design);
 
-// `count` variants of the task, or why there are none. `ranges` maps a symbol to [low, high]
-// for its values (for 布置, for its scale factor).
-std::variant<QList<State>, QString> variants(const State &task, int count, quint32 seed,
-                                             const QJsonObject &ranges = {});
+// A class set: its variants, and what was mended in the template on the way (a FΣ that is not
+// the resultant of Fv and Fh).
+struct ClassSet
+{
+    QList<State> variants;
+    QStringList notes;
+};
+
+// Told the variants found so far and the number asked for, before every draw; false stops
+// the run, and nothing is returned.
+using Progress = std::function<bool(int found, int count)>;
+
+// `count` variants of the task, or why there are none: a template whose data are no task or
+// whose own key cannot be completed is refused with the reason, as is one whose variants are
+// not enough, with the reason most draws failed. `ranges` maps a symbol to [low, high] for
+// its values (for 布置, for its scale factor). FΣ is the resultant of Fv and Fh in every
+// variant.
+std::variant<ClassSet, QString> variants(const State &task, int count, quint32 seed,
+                                         const QJsonObject &ranges = {},
+                                         const Progress &progress = {});
 
 } // namespace design

@@ -21,6 +21,11 @@ std::optional<double> divide(double dividend, double divisor)
 
 } // namespace
 
+double externalLoad(double lateralForce, double axialForce)
+{
+    return std::sqrt(lateralForce * lateralForce + axialForce * axialForce);
+}
+
 double torque(double lateralForce, double distance)
 {
     return lateralForce * distance;

@@ -9,6 +9,10 @@
 // lateral component Fv in the joint face and an axial component Fh across it.
 namespace group {
 
+// The external load of the group from its components in the joint face and across it:
+// FΣ = √(Fv² + Fh²).
+double externalLoad(double lateralForce, double axialForce);
+
 // Torque of Fv moved to the centroid of the group: T = Fv·Lt.
 double torque(double lateralForce, double distance);
 

@@ -27,12 +27,16 @@ struct Sheet
     QStringList unfinished;
     // The design file the sheet was made from: it travels inside the PDF and the HTML.
     QByteArray design;
+    // The PDF carries no creation time where no clock time is fixed (a class set, whose files
+    // are a function of the template and the seed alone).
+    bool timeless = false;
 };
 
 Sheet build(const design::Record &record);
 
 // The worked solution of a task as a sheet marked 参考答案: the choices the key made, with the
-// ranges a student may choose within, stand with the known data; what stopped it, at the end.
+// ranges a student may choose within, in a part of their own after the known data; what
+// stopped it, at the end.
 Sheet buildKey(const design::AnswerKey &key);
 
 // The task sheet (设计任务书) of a class variant: a blank title block, the known data of the

@@ -266,14 +266,18 @@ QByteArray pdf(const Sheet &sheet)
             l->draw(painter, body.top() + top);
     }
     painter.end();
-    // The creation date QPdfWriter stamps, fixed where the clock is: same sheet, same bytes.
-    if (const std::optional<QDateTime> time = calendar::fixed()) {
-        static const QRegularExpression stamp(QStringLiteral(R"(/CreationDate \(D:\d{14}Z\))"));
-        const QString fixedStamp = QStringLiteral("/CreationDate (D:%1Z)")
-                                           .arg(time->toString(QStringLiteral("yyyyMMddHHmmss")));
+    // The creation date QPdfWriter stamps, fixed where the clock is: same sheet, same bytes. A
+    // sheet without a time has the stamp blanked, with as many spaces, so that no offset moves.
+    static const QRegularExpression stamp(QStringLiteral(R"(/CreationDate \(D:\d{14}Z\))"));
+    const std::optional<QDateTime> time = calendar::fixed();
+    if (time || sheet.timeless) {
         const QRegularExpressionMatch match = stamp.match(QString::fromLatin1(bytes.left(4096)));
-        if (match.hasMatch() && match.capturedLength() == fixedStamp.size())
-            bytes.replace(match.capturedStart(), match.capturedLength(), fixedStamp.toLatin1());
+        const QString replacement = time
+                ? QStringLiteral("/CreationDate (D:%1Z)")
+                          .arg(time->toString(QStringLiteral("yyyyMMddHHmmss")))
+                : QString(match.capturedLength(), u' ');
+        if (match.hasMatch() && match.capturedLength() == replacement.size())
+            bytes.replace(match.capturedStart(), match.capturedLength(), replacement.toLatin1());
     }
     return bytes;
 }

@@ -17,12 +17,14 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +32,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 #include <unistd.h>
 
@@ -49,6 +53,12 @@ private slots:
     void sheetSaysWhatIsNotTrue();
     void answerKeyOfADesign();
     void classVariants();
+    void variantsRefuse_data();
+    void variantsRefuse();
+    void variantsReplace();
+#ifdef Q_OS_UNIX
+    void variantsOnAFullDisk();
+#endif
     void readmeCommands();
     void reportFromTheStartScreen();
     void markupInADesignIsText();
@@ -335,7 +345,8 @@ void TestCommandLine::classVariants()
     roads::groupAnalysis({"100", "100", "100", "100"}, "25000");
     ui::type(screens::formjin2().Textdj, "8.8");
     const QString task = saveDesign("template.bolt");
-    qputenv("SOURCE_DATE_EPOCH", "1765584000");
+    // No SOURCE_DATE_EPOCH: the same template and seed give the same bytes all the same.
+    qunsetenv("SOURCE_DATE_EPOCH");
     QElapsedTimer clock;
     clock.start();
     const QStringList folders = {dir.filePath("a"), dir.filePath("b")};
@@ -346,7 +357,6 @@ void TestCommandLine::classVariants()
         QVERIFY2(result.err.isEmpty(), result.err.constData());
     }
     qInfo("two runs of --variants 30: %lld ms", qlonglong(clock.elapsed()));
-    qunsetenv("SOURCE_DATE_EPOCH");
     const QStringList names = QDir(folders[0]).entryList(QDir::Files, QDir::Name);
     QCOMPARE(names.size(), 30 * 3 + 1);
     QCOMPARE(QDir(folders[1]).entryList(QDir::Files, QDir::Name), names);
@@ -364,8 +374,39 @@ void TestCommandLine::classVariants()
         tasks.insert(mine);
         const auto state = design::read(mine);
         QVERIFY(std::holds_alternative<design::State>(state));
-        const design::AnswerKey key
-                = design::solveTask(design::record(std::get<design::State>(state)));
+        // A task holds its data and nothing of a solution: every result, every reading off a
+        // table and every choice is empty, and FΣ is the resultant of its components.
+        const design::Record record = design::record(std::get<design::State>(state));
+        const design::GroupRecord &g = record.group;
+        for (const QString &field : {g.torque,
+                                     g.exactResidual,
+                                     g.preload,
+                                     g.preloadTaken,
+                                     g.mv,
+                                     g.mh,
+                                     g.moment,
+                                     g.workingLoad,
+                                     g.totalTension,
+                                     record.tight->yieldPoint,
+                                     record.tight->tensileStrength,
+                                     record.tight->nominalEstimate,
+                                     record.tight->safety,
+                                     record.tight->size,
+                                     record.tight->minorDiameter,
+                                     record.tight->allowableBearing,
+                                     record.tight->sizeFactor,
+                                     record.tight->notchFactor,
+                                     record.tight->amplitudeSafety,
+                                     record.tight->allowable,
+                                     record.tight->minimumMinor,
+                                     record.tight->modulus,
+                                     record.tight->area})
+            QVERIFY2(field.isEmpty(), qPrintable(name + ": " + field));
+        QCOMPARE(record.tight->propertyClass, "8.8");
+        QCOMPARE(record.shown, "Formjin1");
+        const double fv = g.lateralForce.toDouble(), fh = g.axialForce.toDouble();
+        QCOMPARE(g.externalLoad, QString::number(std::round(std::sqrt(fv * fv + fh * fh))));
+        const design::AnswerKey key = design::solveTask(record);
         QVERIFY2(key.problems.isEmpty(), qPrintable(name));
         const sheet::Sheet s = sheet::buildKey(key);
         QVERIFY2(s.document.lines.last().name.endsWith("全部校核满足，设计合格。"),
@@ -377,12 +418,142 @@ void TestCommandLine::classVariants()
     QVERIFY(csv.startsWith("\xEF\xBB\xBF题号,"));
     const QStringList rows = QString::fromUtf8(csv.mid(3)).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), 31);
-    for (const char *column : {"F″/N", "F′/N", "F/N", "Fo/N", "[σ]/MPa", "d1/mm", "螺栓型号"})
+    for (const char *column : {"F″/N", "F′/N", "F/N", "Fo/N", "[σ]/MPa", "d1/mm", "螺栓型号",
+                               "F′取/N", "S", "[σp]取值/MPa", "Sa", "结合面/mm"})
         QVERIFY2(rows[0].split(',').contains(QString::fromUtf8(column)), qPrintable(rows[0]));
     QVERIFY(rows[1].startsWith("01,"));
     // A template no variant of which the key can solve is refused, and nothing is written.
     QCOMPARE(run({"--variants", "0", "--from", task, "-o", dir.filePath("c")}).exitCode, 2);
 }
+
+// The bytes of every file under a folder, by name: what a refusal must leave as it was.
+static QMap<QString, QByteArray> contents(const QString &folder)
+{
+    QMap<QString, QByteArray> all;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            all.insert(QDir(folder).relativeFilePath(file.fileName()), file.readAll());
+    }
+    return all;
+}
+
+// A class set never overwrites what it did not make unless told, and the files it reads are
+// regular files of sane size: each refusal with its exit code, its reason, and nothing changed.
+void TestCommandLine::variantsRefuse_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // OUT: the folder of an earlier set
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a folder with an earlier set")
+            << QStringList({"--variants", "2", "--from", "TEMPLATE", "-o", "OUT"}) << 2
+            << "文件夹 OUT "
+               "中已有分组题目的文件，不会覆盖：01-任务书.pdf、01-参考答案.pdf、01.bolt、"
+               "02-任务书.pdf、02-参考答案.pdf、02.bolt、03-任务书.pdf、03-参考答案.pdf、03.bolt、"
+               "答案汇总.csv。请换一个文件夹，或加 --replace 替换它们。";
+    QTest::newRow("its own template inside")
+            << QStringList({"--variants", "2", "--from", "OUT/01.bolt", "-o", "OUT"}) << 2
+            << "（包括模板 --from 本身）";
+    QTest::newRow("a file for a folder")
+            << QStringList({"--variants", "2", "--from", "TEMPLATE", "-o", "OUT/01.bolt"}) << 2
+            << "-o OUT/01.bolt 不是文件夹。";
+    QTest::newRow("ranges from a device")
+            << QStringList({"--variants", "2", "--from", "TEMPLATE", "--ranges", "/dev/zero", "-o",
+                            "NEW"})
+            << 1
+            << "不能读取范围文件 "
+               "/dev/zero：这不是一个普通文件（而是设备、管道或套接字），不是范围文件。";
+    QTest::newRow("ranges from a folder") << QStringList(
+            {"--variants", "2", "--from", "TEMPLATE", "--ranges", "OUT", "-o", "NEW"})
+                                          << 1 << "这是一个文件夹，不是范围文件。";
+    QTest::newRow("ranges from a missing file") << QStringList(
+            {"--variants", "2", "--from", "TEMPLATE", "--ranges", "OUT/无.json", "-o", "NEW"})
+                                                << 1
+                                                << "不能读取范围文件 OUT/无.json：文件不存在。";
+    QTest::newRow("ranges too large") << QStringList(
+            {"--variants", "2", "--from", "TEMPLATE", "--ranges", "OUT/01-任务书.pdf", "-o", "NEW"})
+                                      << 1 << "文件太大（超过 65536 字节），不是范围文件。";
+    QTest::newRow("ranges not JSON") << QStringList(
+            {"--variants", "2", "--from", "TEMPLATE", "--ranges", "OUT/答案汇总.csv", "-o", "NEW"})
+                                     << 1 << "不是 JSON 对象";
+    QTest::newRow("a task that is no task")
+            << QStringList({"--answer", "BAD", "-o", "NEW.html"}) << 1
+            << "中的任务数据有误：螺栓个数 Z 应为 1～32767 的整数（现为 2.5）";
+}
+
+void TestCommandLine::variantsRefuse()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    roads::groupAnalysis({"100", "100", "100", "100"}, "25000");
+    ui::type(screens::formjin2().Textdj, "8.8");
+    const QString task = saveDesign("template.bolt");
+    ui::click(screens::formjin2().Command1);
+    ui::type(screens::formjin1().Textz, "2.5");
+    const QString bad = saveDesign("bad.bolt");
+    const QString out = dir.filePath("out");
+    if (!QFileInfo::exists(out))
+        QCOMPARE(run({"--variants", "3", "--from", task, "--seed", "7", "-o", out}, {}, {}, 120000)
+                         .exitCode,
+                 0);
+    const QMap<QString, QByteArray> before = contents(dir.path());
+    for (QString &argument : arguments)
+        argument.replace("TEMPLATE", task)
+                .replace("OUT", out)
+                .replace("NEW", dir.filePath("new"))
+                .replace("BAD", bad);
+    const Run result = run(arguments);
+    QCOMPARE(result.exitCode, exitCode);
+    QVERIFY2(QString::fromUtf8(result.err).contains(message.replace("OUT", out)),
+             result.err.constData());
+    QCOMPARE(contents(dir.path()), before);
+}
+
+// With --replace the older set goes whole, what the teacher put beside it stays.
+void TestCommandLine::variantsReplace()
+{
+    roads::groupAnalysis({"100", "100", "100", "100"}, "25000");
+    ui::type(screens::formjin2().Textdj, "8.8");
+    const QString task = saveDesign("template.bolt");
+    const QString out = dir.filePath("replaced");
+    QCOMPARE(run({"--variants", "3", "--from", task, "-o", out}, {}, {}, 120000).exitCode, 0);
+    QFile mine(QDir(out).filePath("名单.csv"));
+    QVERIFY(mine.open(QIODevice::WriteOnly) && mine.write("学号,姓名\r\n") > 0);
+    mine.close();
+    const Run result
+            = run({"--variants", "1", "--from", task, "--replace", "-o", out}, {}, {}, 120000);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList(
+                     {"01-任务书.pdf", "01-参考答案.pdf", "01.bolt", "名单.csv", "答案汇总.csv"}));
+    QCOMPARE(QDir(out).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+#ifdef Q_OS_UNIX
+// A disk that fills up while the set is written: nothing of the set is left, and the user is
+// told so.
+void TestCommandLine::variantsOnAFullDisk()
+{
+    roads::groupAnalysis({"100", "100", "100", "100"}, "25000");
+    ui::type(screens::formjin2().Textdj, "8.8");
+    const QString task = saveDesign("template.bolt");
+    const QString small = dir.filePath("small");
+    QVERIFY(QDir().mkpath(small));
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=160k", "tmpfs", small}) != 0)
+        QSKIP("mounting a small file system needs root");
+    const Run result = run({"--variants", "3", "--from", task, "-o", small}, {}, {}, 120000);
+    const QStringList left
+            = QDir(small).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QProcess::execute("umount", {small});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(QString::fromUtf8(result.err).contains("磁盘已满")
+                     && QString::fromUtf8(result.err).contains("没有写出任何题目"),
+             result.err.constData());
+    QCOMPARE(left, QStringList());
+}
+#endif
 
 // Every command the README shows, run as printed on the sample designs, with `boltdesign` the
 // program built: a newcomer's first commands work.

@@ -5,9 +5,11 @@
 #include "design/design_record.h"
 #include "design/design_solver.h"
 #include "group/group_calc.h"
+#include "input/distance_series.h"
 #include "input/numeric_text.h"
 #include "shear/shear_calc.h"
 #include "sheet/sheet_builder.h"
+#include "tables/reference_tables.h"
 #include "tight/tight_calc.h"
 
 #include <QRegularExpression>
@@ -369,7 +371,8 @@ private slots:
     void courseForm_data();
     void courseForm();
     void answerKeyOfTheTypicalRoad();
-    void answerKeyGuessesAgain();
+    void answerKeyAcrossTheTables_data();
+    void answerKeyAcrossTheTables();
 };
 
 void TestDesignSolver::roads_data()
@@ -908,32 +911,142 @@ void TestDesignSolver::answerKeyOfTheTypicalRoad()
     expectAllChecksHold(key);
 }
 
-// A first estimate in another column of S than the size it leads to: the key guesses again
-// and stops where they agree; a face the task leaves open is chosen to hold; a load no
-// standard size carries is said so.
-void TestDesignSolver::answerKeyGuessesAgain()
+void TestDesignSolver::answerKeyAcrossTheTables_data()
 {
-    design::Record task = tightRoad();
-    task.tight->nominalEstimate.clear();
-    task.tight->face = design::TightRecord::Face::None;
+    QTest::addColumn<Road>("which");
+    QTest::addColumn<Change>("change");
+    // What the key must do: hold every check (empty), hold them after a change it states
+    // ("changes: …"), stop with a reason ("fails: …"), or either ("any").
+    QTest::addColumn<QString>("expect");
+
+    const auto tight = [](const char *name, const Change &change, const QString &expect) {
+        QTest::newRow(name) << Road::Tight << change << expect;
+    };
+    tight(
+            "estimate and face left open",
+            [](design::Record &r) {
+                r.tight->nominalEstimate.clear();
+                r.tight->face = design::TightRecord::Face::None;
+            },
+            QString());
+    // M16 is at the end of one column of S and the start of the next.
+    tight(
+            "10.9 at the boundary of two columns",
+            [](design::Record &r) {
+                r.tight->propertyClass = "10.9";
+                r.group.variableLoad = false;
+                r.group.lateralForce = "2000";
+                r.group.axialForce = "4000";
+            },
+            QString());
+    tight(
+            "6.8 on six bolts",
+            [](design::Record &r) {
+                r.tight->propertyClass = "6.8";
+                r.group.boltCount = "6";
+                r.group.ri = {600.0f, {100, 100, 100, 100, 100, 100}};
+                r.group.li = {seriesSum({200, 200, 125, 125, 50, 50}, SeriesSum::Squares),
+                              {200, 200, 125, 125, 50, 50}};
+            },
+            QString());
+    // 表三's Kσ stops at σb 1000 MPa.
+    tight(
+            "10.9 under a varying load", [](design::Record &r) { r.tight->propertyClass = "10.9"; },
+            "changes: 任务给定的10.9级不能完成设计（10.9级（σb = 1040 MPa）的疲劳缺口系数Kσ在表三中"
+            "查不到");
+    // A soft gasket passes most of the load to the bolt: its amplitude outgrows the sizes 表三
+    // gives εσ for.
+    tight(
+            "rubber gasket under a heavy varying load",
+            [](design::Record &r) {
+                r.group.gasket = 4;
+                r.group.stiffness = "0.9";
+                r.group.axialForce = "60000";
+            },
+            "fails: 须增加螺栓个数、改用刚度较大的垫片（减小Kc）或减小载荷");
+    tight(
+            "a face the compressed edge would crush",
+            [](design::Record &r) {
+                r.tight->length = "20";
+                r.tight->width = "20";
+            },
+            "changes: 结合面受压边会被压坏：结合面由 20 mm × 20 mm 按比例加大为");
+    tight(
+            "no size of the table carries the load",
+            [](design::Record &r) { r.group.lateralForce = "6000000"; },
+            "fails: 表四中没有能承受此载荷的标准尺寸");
+    tight(
+            "Z not a whole number", [](design::Record &r) { r.group.boltCount = "2.5"; },
+            "fails: 螺栓个数 Z 应为 1～32767 的整数（现为 2.5）");
+    tight(
+            "Z negative", [](design::Record &r) { r.group.boltCount = "-4"; },
+            "fails: 螺栓个数 Z 应为 1～32767 的整数（现为 -4）");
+    tight(
+            "a load that is no number", [](design::Record &r) { r.group.lateralForce = "NaN"; },
+            "fails: 外载荷的横向分力 Fv 不是一个数：“NaN”");
+    tight(
+            "a letter O for a zero", [](design::Record &r) { r.group.axialForce = "4OOO"; },
+            "fails: 外载荷的轴向分力 Fh 不是一个数：“4OOO”");
+    tight(
+            "μs of 0", [](design::Record &r) { r.group.friction = "0"; },
+            "fails: 结合面摩擦系数 μs = 0 超出合理范围（应大于 0 且不大于 1）");
+    tight(
+            "a load beyond any bolt", [](design::Record &r) { r.group.lateralForce = "1E+300"; },
+            "fails: 外载荷的横向分力 Fv = 1E+300 N 超出合理范围（0～1000000000 N）");
+    QTest::newRow("reamed road") << Road::Reamed
+                                 << Change([](design::Record &r) { computeEverything(r); })
+                                 << QString();
+    QTest::newRow("reamed-hole bolt beyond the list")
+            << Road::Reamed << Change([](design::Record &r) { r.reamed->force = "2000000"; })
+            << "any";
+    QTest::newRow("loose road") << Road::Loose << Change([](design::Record &) {}) << QString();
+
+    // Every class of 表一 under loads from light to the tables' limit, static and varying.
+    for (const tables::PropertyClass &c : tables::propertyClasses()) {
+        for (const double load : {0.05, 0.3, 1.0, 3.0, 10.0, 30.0}) {
+            for (const bool varying : {false, true}) {
+                QTest::addRow("%s × %g %s", qPrintable(c.name), load,
+                              varying ? "varying" : "static")
+                        << Road::Tight << Change([c, load, varying](design::Record &r) {
+                               r.tight->propertyClass = c.name;
+                               r.group.variableLoad = varying;
+                               r.group.lateralForce = numeric::write(6000 * load);
+                               r.group.axialForce = numeric::write(8000 * load);
+                               r.group.externalLoad = numeric::write(10000 * load);
+                           })
+                        << "any";
+            }
+        }
+    }
+}
+
+// The key solves every task the tables can hold: every check holding, with what it changed
+// stated, or a reason that names what would have to change.
+void TestDesignSolver::answerKeyAcrossTheTables()
+{
+    QFETCH(Road, which);
+    QFETCH(Change, change);
+    QFETCH(QString, expect);
+    design::Record task = road(which);
+    change(task);
     const design::AnswerKey key = design::solveTask(task);
-    QCOMPARE(key.record.tight->nominalEstimate, "20");
-    QCOMPARE(key.record.tight->size, "M20");
-    QCOMPARE(key.record.tight->face, design::TightRecord::Face::Rectangle);
+    const QString said = key.choices.join("\n") + "\n" + key.problems.join("\n");
+    if (expect.startsWith("fails: ") || (expect == "any" && !key.problems.isEmpty())) {
+        QVERIFY2(!key.problems.isEmpty(), qPrintable(said));
+        QVERIFY(sheet::buildKey(key).document.lines.last().name.startsWith("参考答案未能完成："));
+        if (expect == "any") {
+            // Precise: a size or a table value the tables lack, or data that are no task.
+            static const QRegularExpression precise(
+                    "没有能承受此载荷|在表三中查不到|不能满足：|超出合理范围|不是一个数|整数");
+            QVERIFY2(key.problems.join("").contains(precise), qPrintable(said));
+        } else {
+            QVERIFY2(said.contains(expect.mid(7)), qPrintable(said));
+        }
+        return;
+    }
+    if (expect.startsWith("changes: "))
+        QVERIFY2(said.contains(expect.mid(9)), qPrintable(said));
     expectAllChecksHold(key);
-
-    design::Record heavy = tightRoad();
-    heavy.group.lateralForce = "6000000";
-    const design::AnswerKey none = design::solveTask(heavy);
-    QVERIFY2(none.problems.join("").contains("表四中没有能承受此载荷的标准尺寸"),
-             qPrintable(none.problems.join("; ")));
-    QVERIFY(sheet::buildKey(none).document.lines.last().name.startsWith("参考答案未能完成："));
-
-    design::Record reamed = reamedRoad();
-    computeEverything(reamed);
-    const design::AnswerKey reamedKey = design::solveTask(reamed);
-    QCOMPARE(reamedKey.record.reamed->size, " M6");
-    expectAllChecksHold(reamedKey);
 }
 
 QTEST_APPLESS_MAIN(TestDesignSolver)

@@ -179,7 +179,7 @@ void TestSheet::tightBoltRoad()
                "满足",
                "Tt = 0.2·F′取·d = 0.2 × 25000 × 27",
                "Tt = 135000 N·mm",
-               "FΣ 5000 N",
+               "FΣ 8944 N",
                "0.2是钢制螺纹不加润滑时常用的拧紧力矩系数",
                "W = B·L²/6 = 500 × 400² / 6",
                "W = " + printed(jin2.Textmlw->text()) + " mm³",
@@ -606,16 +606,47 @@ void TestSheet::classVariantsFromTheMenu()
     QCOMPARE(fixture->dialogs.asked.at(1).kind, ScriptedDialogs::Asked::Folder);
     QVERIFY2(fixture->dialogs.asked.last().text.startsWith("已在 "),
              qPrintable(fixture->dialogs.asked.last().text));
-    QCOMPARE(QDir(dir.filePath("class")).entryList(QDir::Files).size(), 3 * 3 + 1);
+    const QDir made(dir.filePath("class"));
+    QCOMPARE(made.entryList(QDir::Files).size(), 3 * 3 + 1);
+    QHash<QString, QByteArray> first;
+    for (const QString &name : made.entryList(QDir::Files)) {
+        QFile file(made.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        first.insert(name, file.readAll());
+    }
 
-    // Stopped after the first variant: what is written stays, and the user is told.
+    // The same folder again: asked first; a new folder beside keeps the old set, replacing
+    // writes the same bytes for the same seed, without SOURCE_DATE_EPOCH.
+    for (const int answer : {1, 0}) {
+        fixture->dialogs.asked.clear();
+        fixture->dialogs.choiceAnswers.enqueue(answer);
+        fixture->dialogs.formAnswers.enqueue(QStringList({"3", "7"}));
+        fixture->dialogs.fileAnswers.enqueue(dir.filePath("class"));
+        design::makeClassVariants(&screens::formjin2());
+        QCOMPARE(fixture->dialogs.asked.at(2).kind, ScriptedDialogs::Asked::Choice);
+        QVERIFY2(fixture->dialogs.asked.at(2).text.contains("03.bolt、答案汇总.csv"),
+                 qPrintable(fixture->dialogs.asked.at(2).text));
+        QVERIFY(fixture->dialogs.asked.last().text.startsWith("已在 "));
+    }
+    QCOMPARE(QDir(made.filePath("分组题目-种子7")).entryList(QDir::Files).size(), 3 * 3 + 1);
+    for (auto it = first.begin(); it != first.end(); ++it) {
+        QFile file(made.filePath(it.key()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll() == it.value(), qPrintable(it.key()));
+    }
+
+    // Stopped while the sheets are written: nothing of the set is written, and the user is told.
     fixture->dialogs.asked.clear();
-    fixture->dialogs.stopAfter = 1;
+    fixture->dialogs.stopAfter = 3 + 1;
     fixture->dialogs.formAnswers.enqueue(QStringList({"3", "7"}));
     fixture->dialogs.fileAnswers.enqueue(dir.filePath("stopped"));
     design::makeClassVariants(&screens::formjin2());
-    QCOMPARE(fixture->dialogs.asked.last().text, "已停止：写出了 1 道题目");
-    QCOMPARE(QDir(dir.filePath("stopped")).entryList(QDir::Files).size(), 3);
+    QCOMPARE(fixture->dialogs.asked.last().text,
+             "已停止，没有写出任何题目，文件夹中原有的文件没有改动。");
+    QCOMPARE(QDir(dir.filePath("stopped"))
+                     .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)
+                     .size(),
+             0);
     fixture->dialogs.stopAfter = -1;
 
     fixture->dialogs.asked.clear();

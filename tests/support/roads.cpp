@@ -29,7 +29,7 @@ void groupAnalysis(const QStringList &ri, const QString &preloadTaken)
     ui::confirm(jin1.Textri, jin1.Command6, ri);
     ui::click(jin1.Chkgan);
     ui::click(jin1.Chk);
-    ui::type(jin1.Textf, "5000");
+    ui::type(jin1.Textf, "8944");
     ui::type(jin1.Textfv, "4000");
     ui::type(jin1.Textlt, "200");
     ui::type(jin1.Textamin, "30");

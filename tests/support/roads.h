@@ -11,9 +11,9 @@
 namespace roads {
 
 // The start screen up to "下一步": K 1.2, m 1, μs 0.15, Z 4, the distances ri as given,
-// steel under variable load, F 5000, Fv 4000, Lt 200, αmin 30°, the exact F″, no gasket,
-// Kc 0.25, Fh 8000, F′ taken, Li 200 200 50 50, Lmax 200, Lfv 100, Lfh 50, Mv and Mh the same
-// way, F and Fo; then "下一步" to the tight-bolt screen.
+// steel under variable load, FΣ 8944 (the resultant of Fv and Fh), Fv 4000, Lt 200, αmin 30°, the
+// exact F″, no gasket, Kc 0.25, Fh 8000, F′ taken, Li 200 200 50 50, Lmax 200, Lfv 100, Lfh 50, Mv
+// and Mh the same way, F and Fo; then "下一步" to the tight-bolt screen.
 void groupAnalysis(const QStringList &ri, const QString &preloadTaken);
 
 // The group analysis with F′取 25000 and ri 100 ×4, then the tight-bolt screen through every
