@@ -9,11 +9,11 @@
 //   cmake --build build/fuzz --target fuzz_numeric
 //   build/fuzz/fuzz/fuzz_numeric fuzz/corpus -max_total_time=3600
 
-#include "input/distance_series.h"
-#include "input/num_filter_rule.h"
-#include "input/numeric_text.h"
-#include "input/range_hint.h"
 #include "report/report_lines.h"
+#include "text/distance_series.h"
+#include "text/num_filter_rule.h"
+#include "text/numeric_text.h"
+#include "text/range_hint.h"
 
 #include <QString>
 #include <QStringDecoder>

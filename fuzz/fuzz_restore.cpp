@@ -9,8 +9,8 @@
 //   build/fuzz/fuzz/fuzz_restore fuzz/restore-corpus -max_total_time=3600
 
 #include "app/screens.h"
+#include "commands/snapshot.h"
 #include "design/design_file.h"
-#include "design/snapshot.h"
 
 #include <QApplication>
 #include <QWidget>

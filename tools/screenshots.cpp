@@ -12,13 +12,13 @@
 // another's.
 
 #include "app/screens.h"
-#include "design/design_commands.h"
+#include "commands/design_commands.h"
+#include "commands/snapshot.h"
 #include "design/design_file.h"
-#include "design/snapshot.h"
 #include "group/formjin1.h"
 #include "loose/formsong.h"
+#include "output/sheet_output.h"
 #include "shear/formjian.h"
-#include "sheet/sheet_output.h"
 #include "tight/formjin2.h"
 
 #include <QApplication>

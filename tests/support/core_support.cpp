@@ -3,7 +3,7 @@
 
 #include "core_support.h"
 
-#include "input/numeric_text.h"
+#include "text/numeric_text.h"
 
 #include <QStringDecoder>
 

@@ -4,7 +4,7 @@
 #include "screen_fixture.h"
 
 #include "app/screens.h"
-#include "design/design_commands.h"
+#include "commands/design_commands.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -3,12 +3,12 @@
 
 #include "answer_key.h"
 
+#include "calc/tight_calc.h"
 #include "design/design_solver.h"
 #include "design/table_readings.h"
-#include "input/numeric_text.h"
 #include "tables/choices.h"
 #include "tables/reference_tables.h"
-#include "tight/tight_calc.h"
+#include "text/numeric_text.h"
 
 #include <algorithm>
 #include <cmath>

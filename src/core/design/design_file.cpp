@@ -4,7 +4,7 @@
 #include "design_file.h"
 
 #include "design/design_keys.h"
-#include "input/numeric_text.h"
+#include "text/numeric_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

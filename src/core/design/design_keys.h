@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "input/distance_series.h"
+#include "text/distance_series.h"
 
 #include <QLatin1StringView>
 #include <QStringList>

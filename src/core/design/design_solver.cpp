@@ -3,14 +3,14 @@
 
 #include "design_solver.h"
 
-#include "group/group_calc.h"
-#include "input/distance_series.h"
-#include "input/numeric_text.h"
-#include "loose/loose_calc.h"
-#include "shear/shear_calc.h"
+#include "calc/group_calc.h"
+#include "calc/loose_calc.h"
+#include "calc/shear_calc.h"
+#include "calc/tight_calc.h"
 #include "tables/choices.h"
 #include "tables/reference_tables.h"
-#include "tight/tight_calc.h"
+#include "text/distance_series.h"
+#include "text/numeric_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,9 +3,9 @@
 
 #include "table_readings.h"
 
-#include "input/numeric_text.h"
 #include "tables/choices.h"
 #include "tables/reference_tables.h"
+#include "text/numeric_text.h"
 
 #include <cmath>
 

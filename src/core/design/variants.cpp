@@ -3,13 +3,13 @@
 
 #include "variants.h"
 
+#include "calc/group_calc.h"
 #include "design/answer_key.h"
 #include "design/design_keys.h"
 #include "design/design_record.h"
 #include "design/design_solver.h"
-#include "group/group_calc.h"
-#include "input/distance_series.h"
-#include "input/numeric_text.h"
+#include "text/distance_series.h"
+#include "text/numeric_text.h"
 
 #include <QHash>
 #include <QJsonArray>

@@ -3,7 +3,7 @@
 
 #include "report_lines.h"
 
-#include "input/numeric_text.h"
+#include "text/numeric_text.h"
 
 #include <QStringEncoder>
 

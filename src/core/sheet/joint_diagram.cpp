@@ -3,7 +3,7 @@
 
 #include "joint_diagram.h"
 
-#include "group/group_calc.h"
+#include "calc/group_calc.h"
 
 #include <cmath>
 

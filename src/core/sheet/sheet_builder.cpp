@@ -6,9 +6,9 @@
 #include "common/calendar.h"
 #include "design/design_solver.h"
 #include "design/table_readings.h"
-#include "input/distance_series.h"
-#include "input/numeric_text.h"
 #include "tables/choices.h"
+#include "text/distance_series.h"
+#include "text/numeric_text.h"
 
 #include <QDate>
 

@@ -3,7 +3,7 @@
 
 #include "choices.h"
 
-#include "input/numeric_text.h"
+#include "text/numeric_text.h"
 
 namespace tables {
 

@@ -3,7 +3,7 @@
 
 #include "reference_tables.h"
 
-#include "input/numeric_text.h"
+#include "text/numeric_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 
 #include "fields.h"
 
-#include "numeric_text.h"
+#include "text/numeric_text.h"
 
 #include <QLineEdit>
 

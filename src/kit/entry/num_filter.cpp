@@ -3,7 +3,7 @@
 
 #include "num_filter.h"
 
-#include "num_filter_rule.h"
+#include "text/num_filter_rule.h"
 
 #include <QEvent>
 #include <QInputMethodEvent>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "distance_series.h"
+#include "text/distance_series.h"
 
 #include <QChar>
 

@@ -3,9 +3,9 @@
 
 #include "table_pictures.h"
 
-#include "input/numeric_text.h"
 #include "kit/widgets.h"
 #include "tables/reference_tables.h"
+#include "text/numeric_text.h"
 
 #include <QFont>
 #include <QPainter>

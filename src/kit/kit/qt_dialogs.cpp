@@ -3,7 +3,7 @@
 
 #include "qt_dialogs.h"
 
-#include "input/num_filter.h"
+#include "entry/num_filter.h"
 #include "widgets.h"
 
 #include <QDialog>

@@ -6,8 +6,8 @@
 #include "common/files.h"
 #include "design/answer_key.h"
 #include "design/design_record.h"
+#include "output/sheet_output.h"
 #include "sheet/sheet_builder.h"
-#include "sheet/sheet_output.h"
 
 #include "common/calendar.h"
 

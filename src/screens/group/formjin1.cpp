@@ -3,10 +3,10 @@
 
 #include "formjin1.h"
 
+#include "calc/group_calc.h"
 #include "design/design_keys.h"
-#include "group/group_calc.h"
-#include "input/fields.h"
-#include "input/num_filter.h"
+#include "entry/fields.h"
+#include "entry/num_filter.h"
 #include "kit/events.h"
 #include "kit/widgets.h"
 #include "kit/window_menu.h"

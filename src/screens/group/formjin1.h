@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "input/distance_series.h"
-#include "input/series_entry.h"
+#include "entry/series_entry.h"
 #include "kit/screen.h"
+#include "text/distance_series.h"
 
 class QCheckBox;
 class QComboBox;

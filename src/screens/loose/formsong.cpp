@@ -3,13 +3,13 @@
 
 #include "formsong.h"
 
+#include "calc/loose_calc.h"
 #include "common/calc.h"
+#include "entry/fields.h"
+#include "entry/num_filter.h"
 #include "figures/picture_panel.h"
-#include "input/fields.h"
-#include "input/num_filter.h"
 #include "kit/widgets.h"
 #include "kit/window_menu.h"
-#include "loose/loose_calc.h"
 #include "tables/choices.h"
 
 #include <QComboBox>

@@ -3,17 +3,17 @@
 
 #include "formjian.h"
 
+#include "calc/shear_calc.h"
+#include "calc/tight_calc.h"
+#include "entry/fields.h"
+#include "entry/num_filter.h"
 #include "figures/picture_panel.h"
-#include "input/fields.h"
-#include "input/num_filter.h"
-#include "input/numeric_text.h"
-#include "input/range_hint.h"
 #include "kit/events.h"
 #include "kit/widgets.h"
 #include "kit/window_menu.h"
-#include "shear/shear_calc.h"
 #include "tables/choices.h"
-#include "tight/tight_calc.h"
+#include "text/numeric_text.h"
+#include "text/range_hint.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 
 #include "kit/screen.h"
 
-#include "input/distance_series.h"
-#include "input/series_entry.h"
+#include "entry/series_entry.h"
+#include "text/distance_series.h"
 #include <QStringList>
 
 class QCheckBox;

@@ -3,20 +3,20 @@
 
 #include "formjin2.h"
 
+#include "calc/tight_calc.h"
 #include "common/calc.h"
 #include "design/design_keys.h"
+#include "entry/fields.h"
+#include "entry/num_filter.h"
 #include "figures/picture_panel.h"
 #include "group/formjin1.h"
-#include "input/fields.h"
-#include "input/num_filter.h"
-#include "input/numeric_text.h"
-#include "input/range_hint.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
 #include "kit/widgets.h"
 #include "kit/window_menu.h"
 #include "tables/choices.h"
-#include "tight/tight_calc.h"
+#include "text/numeric_text.h"
+#include "text/range_hint.h"
 
 #include <QCheckBox>
 #include <QComboBox>

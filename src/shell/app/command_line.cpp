@@ -3,14 +3,14 @@
 
 #include "command_line.h"
 
+#include "commands/design_commands.h"
+#include "commands/snapshot.h"
 #include "common/files.h"
 #include "design/answer_key.h"
-#include "design/design_commands.h"
 #include "design/design_record.h"
 #include "design/design_report.h"
-#include "design/snapshot.h"
-#include "design/variant_files.h"
 #include "design/variants.h"
+#include "output/variant_files.h"
 #include "report/report_lines.h"
 
 #include <QCommandLineParser>

@@ -3,12 +3,12 @@
 
 #include "screens.h"
 
-#include "design/design_commands.h"
+#include "commands/design_commands.h"
+#include "commands/report_writer.h"
 #include "design/design_keys.h"
 #include "group/formjin1.h"
 #include "kit/screen.h"
 #include "loose/formsong.h"
-#include "report/report_writer.h"
 #include "shear/formjian.h"
 #include "tight/formjin2.h"
 

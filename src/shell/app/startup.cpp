@@ -3,7 +3,7 @@
 
 #include "startup.h"
 
-#include "design/design_commands.h"
+#include "commands/design_commands.h"
 #include "group/formjin1.h"
 #include "kit/dialogs.h"
 #include "screens.h"

@@ -3,14 +3,14 @@
 
 #include "design_commands.h"
 
+#include "commands/snapshot.h"
 #include "common/files.h"
 #include "design/design_file.h"
 #include "design/design_record.h"
-#include "design/snapshot.h"
-#include "design/variant_files.h"
 #include "design/variants.h"
 #include "kit/dialogs.h"
-#include "sheet/sheet_output.h"
+#include "output/sheet_output.h"
+#include "output/variant_files.h"
 
 #include <QAction>
 #include <QDir>

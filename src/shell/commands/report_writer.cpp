@@ -3,9 +3,9 @@
 
 #include "report_writer.h"
 
+#include "commands/snapshot.h"
 #include "common/files.h"
 #include "design/design_record.h"
-#include "design/snapshot.h"
 #include "kit/dialogs.h"
 #include "report/report_lines.h"
 

@@ -4,13 +4,13 @@
 #include "snapshot.h"
 
 #include "app/screens.h"
-#include "design/design_commands.h"
+#include "commands/design_commands.h"
 #include "design/design_keys.h"
+#include "entry/fields.h"
 #include "group/formjin1.h"
-#include "input/distance_series.h"
-#include "input/fields.h"
 #include "kit/screen.h"
 #include "kit/widgets.h"
+#include "text/distance_series.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

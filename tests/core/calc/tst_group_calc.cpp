@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The boltdesign developers
 // SPDX-License-Identifier: MIT
 
-#include "group/group_calc.h"
-#include "input/numeric_text.h"
+#include "calc/group_calc.h"
+#include "text/numeric_text.h"
 
 #include "support/core_support.h"
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The boltdesign developers
 // SPDX-License-Identifier: MIT
 
+#include "calc/loose_calc.h"
 #include "common/calc.h"
-#include "input/numeric_text.h"
-#include "loose/loose_calc.h"
+#include "text/numeric_text.h"
 
 #include "support/core_support.h"
 

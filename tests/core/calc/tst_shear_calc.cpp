@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The boltdesign developers
 // SPDX-License-Identifier: MIT
 
-#include "input/numeric_text.h"
-#include "shear/shear_calc.h"
+#include "calc/shear_calc.h"
+#include "text/numeric_text.h"
 
 #include <QTest>
 

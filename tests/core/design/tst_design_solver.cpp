@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The boltdesign developers
 // SPDX-License-Identifier: MIT
 
+#include "calc/group_calc.h"
+#include "calc/shear_calc.h"
+#include "calc/tight_calc.h"
 #include "design/answer_key.h"
 #include "design/design_record.h"
 #include "design/design_solver.h"
-#include "group/group_calc.h"
-#include "input/distance_series.h"
-#include "input/numeric_text.h"
-#include "shear/shear_calc.h"
 #include "sheet/sheet_builder.h"
 #include "tables/reference_tables.h"
-#include "tight/tight_calc.h"
+#include "text/distance_series.h"
+#include "text/numeric_text.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The boltdesign developers
 // SPDX-License-Identifier: MIT
 
-#include "input/distance_series.h"
-#include "input/numeric_text.h"
+#include "text/distance_series.h"
+#include "text/numeric_text.h"
 
 #include <QTest>
 

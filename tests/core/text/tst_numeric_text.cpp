@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The boltdesign developers
 // SPDX-License-Identifier: MIT
 
-#include "input/numeric_text.h"
+#include "text/numeric_text.h"
 
 #include <QTest>
 

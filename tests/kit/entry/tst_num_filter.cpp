@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The boltdesign developers
 // SPDX-License-Identifier: MIT
 
-#include "input/num_filter.h"
-#include "input/num_filter_rule.h"
+#include "entry/num_filter.h"
+#include "text/num_filter_rule.h"
 
 #include <QAction>
 #include <QApplication>

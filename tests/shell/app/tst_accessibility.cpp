@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "app/screens.h"
+#include "commands/snapshot.h"
 #include "design/design_file.h"
-#include "design/snapshot.h"
 #include "group/formjin1.h"
 #include "kit/widgets.h"
 #include "loose/formsong.h"

@@ -2,17 +2,17 @@
 // SPDX-License-Identifier: MIT
 
 #include "app/screens.h"
+#include "commands/snapshot.h"
 #include "design/answer_key.h"
 #include "design/design_file.h"
 #include "design/design_report.h"
-#include "design/snapshot.h"
 #include "group/formjin1.h"
-#include "input/numeric_text.h"
 #include "loose/formsong.h"
 #include "report/report_lines.h"
 #include "sheet/sheet_builder.h"
 #include "support/roads.h"
 #include "support/screen_fixture.h"
+#include "text/numeric_text.h"
 #include "tight/formjin2.h"
 
 #include <QComboBox>

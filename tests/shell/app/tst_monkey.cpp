@@ -4,9 +4,9 @@
 #include "app/screens.h"
 #include "app/single_copy.h"
 #include "app/startup.h"
-#include "design/design_commands.h"
+#include "commands/design_commands.h"
+#include "commands/snapshot.h"
 #include "design/design_file.h"
-#include "design/snapshot.h"
 #include "support/screen_fixture.h"
 
 #include <QAbstractButton>

@@ -2,18 +2,18 @@
 // SPDX-License-Identifier: MIT
 
 #include "app/screens.h"
-#include "design/design_commands.h"
+#include "commands/design_commands.h"
+#include "commands/snapshot.h"
 #include "design/design_file.h"
 #include "design/design_keys.h"
-#include "design/snapshot.h"
 #include "group/formjin1.h"
-#include "input/distance_series.h"
 #include "kit/screen.h"
 #include "loose/formsong.h"
+#include "output/sheet_output.h"
 #include "shear/formjian.h"
-#include "sheet/sheet_output.h"
 #include "support/roads.h"
 #include "support/screen_fixture.h"
+#include "text/distance_series.h"
 #include "tight/formjin2.h"
 
 #include <QAction>

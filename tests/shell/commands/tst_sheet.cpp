@@ -2,19 +2,19 @@
 // SPDX-License-Identifier: MIT
 
 #include "app/screens.h"
-#include "design/design_commands.h"
+#include "commands/design_commands.h"
+#include "commands/snapshot.h"
 #include "design/design_file.h"
 #include "design/design_record.h"
-#include "design/snapshot.h"
 #include "group/formjin1.h"
-#include "input/numeric_text.h"
 #include "loose/formsong.h"
+#include "output/sheet_output.h"
 #include "shear/formjian.h"
 #include "sheet/joint_diagram.h"
-#include "sheet/sheet_output.h"
 #include "sheet/symbols.h"
 #include "support/roads.h"
 #include "support/screen_fixture.h"
+#include "text/numeric_text.h"
 #include "tight/formjin2.h"
 
 #include <QCheckBox>
