@@ -21,6 +21,18 @@ std::optional<double> divide(double dividend, double divisor)
 
 } // namespace
 
+ResidualWay residualWay(bool exactHoldsText, bool roughHoldsText)
+{
+    if (exactHoldsText)
+        return ResidualWay::Exact;
+    return roughHoldsText ? ResidualWay::Rough : ResidualWay::None;
+}
+
+float residualAsTaken(double residual)
+{
+    return float(residual);
+}
+
 double externalLoad(double lateralForce, double axialForce)
 {
     return std::sqrt(lateralForce * lateralForce + axialForce * axialForce);

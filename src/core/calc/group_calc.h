@@ -35,6 +35,15 @@ std::optional<double> residualPreload(double reliability, double faces, double f
 // Rough residual preload, a multiple of the external load by working condition: F″ = factor·F.
 double roughResidualPreload(double factor, double externalLoad);
 
+// Which residual preload is in use: the exact one while its field holds any text, else the
+// rough one; none while neither does. The screens read the field of the way in use (the rough
+// one also when it is empty, as 0), the solver its value.
+enum class ResidualWay { None, Exact, Rough };
+ResidualWay residualWay(bool exactHoldsText, bool roughHoldsText);
+
+// The residual preload as "计算F′" and the joint-face checks take it: in single precision.
+float residualAsTaken(double residual);
+
 // Preload F′ = ((1 - Kc)·Fh)/Z + F″: the residual preload plus the part of the bolt's share of
 // Fh that unloads the clamped parts. "计算F′" takes F″ in single precision.
 std::optional<double> preload(float residual, double stiffness, double axialForce,

@@ -112,6 +112,16 @@ double circleArea(double diameter)
     return std::pow(diameter, 2) * calc::kPi / 4;
 }
 
+FaceSection rectangleFace(double length, double width)
+{
+    return {rectangleModulus(length, width), rectangleArea(length, width)};
+}
+
+FaceSection circleFace(double diameter)
+{
+    return {circleModulus(diameter), circleArea(diameter)};
+}
+
 std::optional<float> facePressure(double boltCount, float residualPreload, double area)
 {
     if (area == 0.0 || !std::isfinite(residualPreload))

@@ -50,6 +50,13 @@ double rectangleModulus(double length, double width);
 double rectangleArea(double length, double width);
 double circleModulus(double diameter);
 double circleArea(double diameter);
+// The face of either shape: its modulus and its area together.
+struct FaceSection
+{
+    double modulus, area;
+};
+FaceSection rectangleFace(double length, double width);
+FaceSection circleFace(double diameter);
 
 // Mean bearing pressure of the face under the residual preload of all Z bolts,
 // p = Z·F″/A in single precision. Empty where A is 0 or p leaves the single range.

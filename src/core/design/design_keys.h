@@ -46,43 +46,6 @@ inline const QStringList kTitleBlockEntries
 // On the start screen: the residual preload in use was typed by the user.
 inline constexpr QLatin1StringView kResidualEntered("residualPreloadEntered");
 
-// The labels whose text the program writes as the user works (range hints, verdicts, the
-// prompts of the distance series, the grade's description): the design keeps them. Every other
-// label is a caption of the program's own and is never taken from a file.
-inline QStringList programLabels(const QString &screen)
-{
-    if (screen == kFormjin1)
-        return {"Label6", "Label8", "Label12", "Label42"};
-    if (screen == kFormjin2)
-        return {"Label1", "Label9", "Label24", "Label31"};
-    if (screen == kFormjian)
-        return {"Label6", "Label17", "Label18", "Label25"};
-    return {};
-}
-
-// The controls that hold a task's given data (loads, lengths, the layout, materials, the bolt
-// type, the class and grade a task fixes, the joint face), with the series' controls that show
-// a series as entered. Everything else on a screen is a result, a reading off a table or a
-// choice of the student's: a task keeps none of it.
-inline QStringList givenControls(const QString &screen)
-{
-    if (screen == kFormjin1)
-        return {"Optjiao",  "Optsong",  "Optjin",  "Textk",  "Textm",    "Textmc",   "Textz",
-                "Chkzhu",   "Chkgan",   "Chk",     "Textf",  "Textfv",   "Textlt",   "Textamin",
-                "Cmb",      "Command1", "Label42", "Combo1", "Label8",   "Textkc",   "Textfh",
-                "Textlmax", "Textlfv",  "Textlfh", "Opty",   "Optn",     "Label6",   "Textri",
-                "Command6", "Command9", "Label12", "Textli", "Command7", "Command10"};
-    if (screen == kFormjin2)
-        return {"Cmb2", "Textdj", "Optju", "Optyuan", "Textjul", "Textjub", "Textyuan"};
-    if (screen == kFormjian)
-        return {"Textf",    "Textz",    "Textm",    "Chk2",     "Chkzhu",   "Chkgan",
-                "Label6",   "Textri",   "Command6", "Command9", "Textrmax", "Textl",
-                "Textamin", "Texthmin", "Opt1",     "Opt2",     "Cmb2",     "Textdj"};
-    if (screen == kFormsong)
-        return {"Textf", "Textz", "Cmb2", "Textdj"};
-    return {};
-}
-
 // The distance series a screen keeps, and what its sum adds up: Σri on the start screen for the
 // friction of the torque, ΣLi² for the tipping moment, Σri² for the shear of the torque.
 struct SeriesKey
@@ -104,16 +67,6 @@ inline std::optional<SeriesSum> seriesSum(const QString &screen, const QString &
             return key.sum;
     }
     return std::nullopt;
-}
-
-// The fields the program opens and locks as the user works; their background follows.
-inline QStringList openableFields(const QString &screen)
-{
-    if (screen == kFormjin2)
-        return {"Textyyjy", "Textjul", "Textjub", "Textyuan"};
-    if (screen == kFormjian)
-        return {"Textxyq", "Textxyj"};
-    return {};
 }
 
 } // namespace design::keys

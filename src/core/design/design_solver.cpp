@@ -4,6 +4,7 @@
 #include "design_solver.h"
 
 #include "calc/group_calc.h"
+#include "design/schema.h"
 #include "calc/loose_calc.h"
 #include "calc/shear_calc.h"
 #include "calc/tight_calc.h"
@@ -53,6 +54,8 @@ bool Result::outsideRange() const
 }
 
 namespace {
+
+using namespace schema;
 
 double v(const QString &text)
 {
@@ -112,11 +115,11 @@ private:
     }
 };
 
-Result result(const char *field, const char *symbol, const QString &shown, const Lacks &lacks,
-              std::optional<double> value, int maxDecimals = 0)
+Result result(const schema::Control &field, const char *symbol, const QString &shown,
+              const Lacks &lacks, std::optional<double> value, int maxDecimals = 0)
 {
     Result r;
-    r.field = QString::fromLatin1(field);
+    r.field = QString::fromLatin1(field.name);
     r.symbol = QString::fromUtf8(symbol);
     r.shown = shown;
     r.missing = lacks.list;
@@ -131,7 +134,8 @@ Result result(const char *field, const char *symbol, const QString &shown, const
 }
 
 // A value the user chooses from a range the screen shows beside it.
-Result choice(const char *field, const char *symbol, const QString &shown, calc::Range range)
+Result choice(const schema::Control &field, const char *symbol, const QString &shown,
+              calc::Range range)
 {
     Result r = result(field, symbol, shown, {}, std::nullopt);
     r.chosen = true;
@@ -141,7 +145,7 @@ Result choice(const char *field, const char *symbol, const QString &shown, calc:
 
 // The allowable bearing stress by the rule of the material the bolt bears on: fixed by σs, or
 // the user's choice from a range.
-Result bearing(const char *field, const QString &shown, const QString &yieldPoint,
+Result bearing(const schema::Control &field, const QString &shown, const QString &yieldPoint,
                const std::variant<double, calc::Range> &rule)
 {
     if (const double *fixed = std::get_if<double>(&rule))
@@ -252,7 +256,7 @@ GroupSolution solveGroup(const GroupRecord &g)
     const double z = v(g.boltCount), fv = v(g.lateralForce), fh = v(g.axialForce);
     const double kc = v(g.stiffness), alpha = v(g.alphaMin);
 
-    s.torque = result("Textt", "T", g.torque,
+    s.torque = result(jin1::Textt, "T", g.torque,
                       Lacks().input(g.lateralForce, "Fv").input(g.lateralDistance, "Lt"),
                       group::torque(fv, v(g.lateralDistance)));
     const double t = s.torque.value.value_or(0);
@@ -263,8 +267,7 @@ GroupSolution solveGroup(const GroupRecord &g)
         s.torqueShare = group::torqueShare(t, g.ri.sum);
     if (s.directShare && s.torqueShare && !g.alphaMin.isEmpty())
         s.resultant = group::resultant(*s.directShare, *s.torqueShare, alpha);
-    s.exactResidual = result(
-            "Textfpp", "F″", g.exactResidual,
+    s.exactResidual = result(jin1::Textfpp, "F″", g.exactResidual,
             Lacks().input(g.k, "K")
                     .input(g.faces, "m")
                     .input(g.friction, "μs")
@@ -273,27 +276,25 @@ GroupSolution solveGroup(const GroupRecord &g)
                     .from(s.torque)
                     .input(g.alphaMin, "αmin"),
             group::residualPreload(v(g.k), v(g.faces), v(g.friction), z, t, fv, alpha, g.ri.sum));
-    s.roughResidual = result("Textfpp1", "F″", g.roughResidual,
+    s.roughResidual = result(jin1::Textfpp1, "F″", g.roughResidual,
                              Lacks().input(g.roughFactor, "k").input(g.externalLoad, "F"),
                              group::roughResidualPreload(v(g.roughFactor), v(g.externalLoad)));
-    s.way = g.exactResidual.isEmpty()
-            ? (g.roughResidual.isEmpty() ? GroupSolution::Way::None : GroupSolution::Way::Rough)
-            : GroupSolution::Way::Exact;
-    if (g.residualEntered && s.way != GroupSolution::Way::None)
-        (s.way == GroupSolution::Way::Rough ? s.roughResidual : s.exactResidual).chosen = true;
+    s.way = group::residualWay(!g.exactResidual.isEmpty(), !g.roughResidual.isEmpty());
+    if (g.residualEntered && s.way != group::ResidualWay::None)
+        (s.way == group::ResidualWay::Rough ? s.roughResidual : s.exactResidual).chosen = true;
 
     // "计算F′" takes F″ in single precision; once Fo exists F′ follows a new F″ in double
     // precision: either is what the inputs give.
     const Result &residual = s.residual();
     const std::optional<double> inUse
-            = s.way == GroupSolution::Way::None ? std::nullopt : residual.use();
+            = s.way == group::ResidualWay::None ? std::nullopt : residual.use();
     Lacks preloadLacks;
-    preloadLacks.condition(s.way != GroupSolution::Way::None, "F″");
+    preloadLacks.condition(s.way != group::ResidualWay::None, "F″");
     if (!residual.chosen)
         preloadLacks.from(residual);
     preloadLacks.input(g.stiffness, "Kc").input(g.axialForce, "Fh").input(g.boltCount, "Z");
-    s.preload = result("Textfp", "F′", g.preload, preloadLacks,
-                       inUse ? group::preload(float(*inUse), kc, fh, z) : std::nullopt);
+    s.preload = result(jin1::Textfp, "F′", g.preload, preloadLacks,
+                       inUse ? group::preload(group::residualAsTaken(*inUse), kc, fh, z) : std::nullopt);
     if (const std::optional<double> following
         = inUse ? group::preloadFollowing(*inUse, kc, fh, z) : std::nullopt;
         following && s.preload.value && s.preload.shown == numeric::write(*following)) {
@@ -301,9 +302,9 @@ GroupSolution solveGroup(const GroupRecord &g)
         s.preload.text = s.preload.shown;
     }
 
-    s.mv = result("Textmv", "Mv", g.mv, Lacks().input(g.lateralForce, "Fv").input(g.lfv, "Lfv"),
+    s.mv = result(jin1::Textmv, "Mv", g.mv, Lacks().input(g.lateralForce, "Fv").input(g.lfv, "Lfv"),
                   group::tippingMoment(fv, v(g.lfv)));
-    s.mh = result("Textmh", "Mh", g.mh, Lacks().input(g.axialForce, "Fh").input(g.lfh, "Lfh"),
+    s.mh = result(jin1::Textmh, "Mh", g.mh, Lacks().input(g.axialForce, "Fh").input(g.lfh, "Lfh"),
                   group::tippingMoment(fh, v(g.lfh)));
     std::optional<double> moment;
     if (s.mv.value && s.mh.value) {
@@ -312,11 +313,11 @@ GroupSolution solveGroup(const GroupRecord &g)
         else if (g.sense == GroupRecord::Sense::Opposite)
             moment = group::momentOppositeSense(*s.mv.value, *s.mh.value);
     }
-    s.moment = result("Textzhuanju", "M", g.moment,
+    s.moment = result(jin1::Textzhuanju, "M", g.moment,
                       Lacks().from(s.mv).from(s.mh).condition(g.sense != GroupRecord::Sense::None,
                                                               "Mv与Mh的旋向"),
                       moment);
-    s.workingLoad = result("Textgzf", "F", g.workingLoad,
+    s.workingLoad = result(jin1::Textgzf, "F", g.workingLoad,
                            Lacks().input(g.axialForce, "Fh")
                                    .input(g.boltCount, "Z")
                                    .input(g.lmax, "Lmax")
@@ -327,8 +328,7 @@ GroupSolution solveGroup(const GroupRecord &g)
                                    : std::nullopt);
     const double taken = v(g.preloadTaken);
     const std::optional<double> f = s.workingLoad.value;
-    s.totalTension = result(
-            "Textfo", "Fo", g.totalTension,
+    s.totalTension = result(jin1::Textfo, "Fo", g.totalTension,
             Lacks().input(g.preloadTaken, "F′取").input(g.stiffness, "Kc").from(s.workingLoad),
             f ? std::optional<double>(group::totalTension(taken, kc, *f)) : std::nullopt);
 
@@ -344,11 +344,11 @@ GroupSolution solveGroup(const GroupRecord &g)
     s.riCount = seriesCount(g.ri, g.boltCount, "ri");
     s.liCount = seriesCount(g.li, g.boltCount, "Li");
     // The factors the user chose from the ranges the screen states beside them.
-    if (s.way == GroupSolution::Way::Exact) {
+    if (s.way == group::ResidualWay::Exact) {
         inRange(s.ranges, "可靠性系数", "K", "", g.k, {span({1.1, 1.3})});
         inRange(s.ranges, "结合面摩擦系数", "μs", "", g.friction,
                 {span({0.09, 0.15}), span({0.3, 0.3})});
-    } else if (s.way == GroupSolution::Way::Rough && g.roughCase >= 0
+    } else if (s.way == group::ResidualWay::Rough && g.roughCase >= 0
                && g.roughCase < int(tables::workingConditions().size())) {
         inRange(s.ranges, "残余预紧力系数", "k", "", g.roughFactor,
                 {span(tables::workingConditions()[g.roughCase].factor)});
@@ -369,11 +369,10 @@ TightSolution solveTight(const TightRecord &t, const GroupRecord &g, const Group
     const double d1 = v(t.minorDiameter), taken = v(g.preloadTaken);
     const std::optional<double> fo = gs.totalTension.value;
 
-    s.allowable = result("Textxy", "[σ]", t.allowable,
+    s.allowable = result(jin2::Textxy, "[σ]", t.allowable,
                          Lacks().input(t.yieldPoint, "σs").input(t.safety, "S"),
                          calc::allowableStress(yieldPoint, v(t.safety)));
-    s.minimumMinor = result(
-            "textxj", "d1(计算)", t.minimumMinor, Lacks().from(gs.totalTension).from(s.allowable),
+    s.minimumMinor = result(jin2::textxj, "d1(计算)", t.minimumMinor, Lacks().from(gs.totalTension).from(s.allowable),
             fo && s.allowable.value ? tight::minimumMinorDiameter(*fo, *s.allowable.value)
                                     : std::nullopt);
     const auto chosenD1 = [&] {
@@ -400,25 +399,29 @@ TightSolution solveTight(const TightRecord &t, const GroupRecord &g, const Group
     std::optional<double> modulus, area;
     Lacks faceLacks;
     faceLacks.condition(t.face != TightRecord::Face::None, "结合面形状");
+    std::optional<tight::FaceSection> face;
     if (t.face == TightRecord::Face::Rectangle) {
-        modulus = tight::rectangleModulus(v(t.length), v(t.width));
-        area = tight::rectangleArea(v(t.length), v(t.width));
+        face = tight::rectangleFace(v(t.length), v(t.width));
         faceLacks.input(t.length, "L").input(t.width, "B");
     } else if (t.face == TightRecord::Face::Circle) {
-        modulus = tight::circleModulus(v(t.diameter));
-        area = tight::circleArea(v(t.diameter));
+        face = tight::circleFace(v(t.diameter));
         faceLacks.input(t.diameter, "D");
     }
-    s.modulus = result("Textmlw", "W", t.modulus, faceLacks, modulus);
-    s.area = result("Textmianji", "A", t.area, faceLacks, area);
+    if (face) {
+        modulus = face->modulus;
+        area = face->area;
+    }
+    s.modulus = result(jin2::Textmlw, "W", t.modulus, faceLacks, modulus);
+    s.area = result(jin2::Textmianji, "A", t.area, faceLacks, area);
     s.allowableBearing
-            = bearing("Textyyjy", t.allowableBearing, t.yieldPoint,
+            = bearing(jin2::Textyyjy, t.allowableBearing, t.yieldPoint,
                       tight::bearingStress(g.castIron, g.variableLoad, yieldPoint, tensile));
     const Result &residual = gs.residual();
     const std::optional<double> inUse
-            = gs.way == GroupSolution::Way::None ? std::nullopt : residual.use();
+            = gs.way == group::ResidualWay::None ? std::nullopt : residual.use();
     if (inUse && s.area.value && !g.boltCount.isEmpty())
-        s.pressure = tight::facePressure(v(g.boltCount), float(*inUse), *s.area.value);
+        s.pressure = tight::facePressure(v(g.boltCount), group::residualAsTaken(*inUse),
+                                         *s.area.value);
     const std::optional<double> moment = gs.moment.value;
     if (s.pressure && moment && s.modulus.value) {
         s.maximumStress = tight::maximumBearingStress(*moment, *s.modulus.value, *s.pressure);
@@ -469,8 +472,7 @@ ReamedSolution solveReamed(const ReamedRecord &r)
     if (!r.force.isEmpty() && !r.distance.isEmpty() && !r.rmax.isEmpty() && !r.ri.distances.empty())
         s.torqueShare = shear::torqueShare(force, v(r.distance), v(r.rmax), r.ri.sum);
     // Fs is a field the user may type into: a value other than the formula's is the user's.
-    s.workingLoad = result(
-            "Textfs", "Fs", r.workingLoad,
+    s.workingLoad = result(jian::Textfs, "Fs", r.workingLoad,
             Lacks().input(r.force, "F")
                     .input(r.boltCount, "Z")
                     .input(r.distance, "L")
@@ -484,11 +486,10 @@ ReamedSolution solveReamed(const ReamedRecord &r)
     s.workingLoadTaken = takenValue(s.workingLoad);
     s.riCount = seriesCount(r.ri, r.boltCount, "ri");
     s.allowableShear = r.variableLoad
-            ? choice("Textxyq", "[τ]", r.allowableShear, shear::variableAllowableShear(yieldPoint))
-            : result("Textxyq", "[τ]", r.allowableShear, Lacks().input(r.yieldPoint, "σs"),
+            ? choice(jian::Textxyq, "[τ]", r.allowableShear, shear::variableAllowableShear(yieldPoint))
+            : result(jian::Textxyq, "[τ]", r.allowableShear, Lacks().input(r.yieldPoint, "σs"),
                      shear::allowableShear(yieldPoint));
-    s.allowableBearing = bearing(
-            "Textxyj", r.allowableBearing, r.yieldPoint,
+    s.allowableBearing = bearing(jian::Textxyj, r.allowableBearing, r.yieldPoint,
             tight::bearingStress(r.heightMaterial == ReamedRecord::HeightMaterial::CastIron,
                                  r.variableLoad, yieldPoint, v(r.tensileStrength)));
     chosenStress(s.ranges, "许用切应力", s.allowableShear, 3);
@@ -502,7 +503,7 @@ ReamedSolution solveReamed(const ReamedRecord &r)
     if (!s.allowableShear.chosen)
         diameterLacks.from(s.allowableShear);
     s.minimumDiameter
-            = result("Textd", "d(计算)", r.minimumDiameter, diameterLacks,
+            = result(jian::Textd, "d(计算)", r.minimumDiameter, diameterLacks,
                      fs && tau ? shear::shearDiameter(*fs, faces, *tau) : std::nullopt, 4);
     const auto chosenDs = [&] {
         return Lacks().input(r.shankDiameter, "ds");
@@ -533,11 +534,11 @@ ReamedSolution solveReamed(const ReamedRecord &r)
 LooseSolution solveLoose(const LooseRecord &l)
 {
     LooseSolution s;
-    s.allowable = result("Textxyl", "[σ]", l.allowable,
+    s.allowable = result(song::Textxyl, "[σ]", l.allowable,
                          Lacks().input(l.yieldPoint, "σs").input(l.safety, "S"),
                          calc::allowableStress(v(l.yieldPoint), v(l.safety)));
     s.minimumDiameter
-            = result("Textd", "d1(计算)", l.minimumDiameter,
+            = result(song::Textd, "d1(计算)", l.minimumDiameter,
                      Lacks().input(l.force, "F").input(l.boltCount, "Z").from(s.allowable),
                      s.allowable.value ? loose::minimumDiameter(v(l.force), v(l.boltCount),
                                                                 *s.allowable.value)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "calc/group_calc.h"
 #include "common/calc.h"
 #include "design/design_record.h"
 
@@ -80,9 +81,12 @@ struct GroupSolution
     Result torque, exactResidual, roughResidual, preload, mv, mh, moment, workingLoad, totalTension;
     // The exact way's shares of the most loaded bolt and their sum.
     std::optional<double> directShare, torqueShare, resultant;
-    enum class Way { None, Exact, Rough } way = Way::None;
+    group::ResidualWay way = group::ResidualWay::None;
     // The residual preload in use: the exact one, else the rough one.
-    const Result &residual() const { return way == Way::Rough ? roughResidual : exactResidual; }
+    const Result &residual() const
+    {
+        return way == group::ResidualWay::Rough ? roughResidual : exactResidual;
+    }
     Check preloadTaken; // F′取 ≥ F′
     // F″取 ≥ F″ where the user typed the residual preload in use.
     std::optional<Check> residualTaken;

@@ -6,6 +6,7 @@
 #include "calc/group_calc.h"
 #include "design/answer_key.h"
 #include "design/design_keys.h"
+#include "design/schema.h"
 #include "design/design_record.h"
 #include "design/design_solver.h"
 #include "text/distance_series.h"
@@ -24,23 +25,28 @@ namespace {
 
 const QString kLayout = QStringLiteral("布置");
 
-// A value of the template that a variant varies.
+// A value of the template that a variant varies, by the symbol the field holds.
 struct Varied
 {
     QLatin1StringView screen;
-    const char *control;
-    const char *symbol;
+    const schema::Control *control;
     double step; // 100 N, 5 mm
 };
 
 const Varied kVaried[] = {
-        {keys::kFormjin1, "Textf", "FΣ", 100},    {keys::kFormjin1, "Textfv", "Fv", 100},
-        {keys::kFormjin1, "Textfh", "Fh", 100},   {keys::kFormjin1, "Textlt", "Lt", 5},
-        {keys::kFormjin1, "Textlfv", "Lfv", 5},   {keys::kFormjin1, "Textlfh", "Lfh", 5},
-        {keys::kFormjian, "Textf", "F", 100},     {keys::kFormjian, "Textl", "L", 5},
-        {keys::kFormjian, "Texthmin", "hmin", 5}, {keys::kFormsong, "Textf", "F", 100},
-        {keys::kFormjin2, "Textjul", "L", 5},     {keys::kFormjin2, "Textjub", "B", 5},
-        {keys::kFormjin2, "Textyuan", "D", 5},
+        {schema::jin1::kScreen, &schema::jin1::Textf, 100},
+        {schema::jin1::kScreen, &schema::jin1::Textfv, 100},
+        {schema::jin1::kScreen, &schema::jin1::Textfh, 100},
+        {schema::jin1::kScreen, &schema::jin1::Textlt, 5},
+        {schema::jin1::kScreen, &schema::jin1::Textlfv, 5},
+        {schema::jin1::kScreen, &schema::jin1::Textlfh, 5},
+        {schema::jian::kScreen, &schema::jian::Textf, 100},
+        {schema::jian::kScreen, &schema::jian::Textl, 5},
+        {schema::jian::kScreen, &schema::jian::Texthmin, 5},
+        {schema::song::kScreen, &schema::song::Textf, 100},
+        {schema::jin2::kScreen, &schema::jin2::Textjul, 5},
+        {schema::jin2::kScreen, &schema::jin2::Textjub, 5},
+        {schema::jin2::kScreen, &schema::jin2::Textyuan, 5},
 };
 
 // The bolt layout, scaled by one factor: the distances, and the largest of them.
@@ -49,13 +55,13 @@ struct Layout
     QLatin1StringView screen;
     const char *series;
     SeriesSum sum;
-    const char *largest; // Lmax, rmax: a control, or nullptr
+    const schema::Control *largest; // Lmax, rmax, or nullptr
 };
 
 const Layout kLayouts[] = {
-        {keys::kFormjin1, "ri", SeriesSum::Distances, nullptr},
-        {keys::kFormjin1, "li", SeriesSum::Squares, "Textlmax"},
-        {keys::kFormjian, "ri", SeriesSum::Squares, "Textrmax"},
+        {schema::jin1::kScreen, "ri", SeriesSum::Distances, nullptr},
+        {schema::jin1::kScreen, "li", SeriesSum::Squares, &schema::jin1::Textlmax},
+        {schema::jian::kScreen, "ri", SeriesSum::Squares, &schema::jian::Textrmax},
 };
 
 double rounded(double value, double step)
@@ -63,10 +69,10 @@ double rounded(double value, double step)
     return std::max(step, std::round(value / step) * step);
 }
 
-QJsonObject *control(ScreenState &screen, const char *name)
+QJsonObject *control(ScreenState &screen, const schema::Control &c)
 {
     for (auto &[controlName, properties] : screen.controls) {
-        if (controlName == QLatin1String(name))
+        if (controlName == QLatin1String(c.name))
             return &properties;
     }
     return nullptr;
@@ -90,9 +96,9 @@ std::pair<double, double> range(const QJsonObject &ranges, const QString &symbol
     return {value * 0.8, value * 1.2};
 }
 
-QString text(ScreenState *screen, const char *name)
+QString text(ScreenState *screen, const schema::Control &c)
 {
-    const QJsonObject *field = screen ? control(*screen, name) : nullptr;
+    const QJsonObject *field = screen ? control(*screen, c) : nullptr;
     return field ? field->value(keys::kText).toString() : QString();
 }
 
@@ -104,8 +110,8 @@ struct Loads
 
 std::optional<Loads> loadsOf(ScreenState *jin1)
 {
-    const QString total = text(jin1, "Textf"), lateral = text(jin1, "Textfv"),
-                  axial = text(jin1, "Textfh");
+    const QString total = text(jin1, schema::jin1::Textf),
+                  lateral = text(jin1, schema::jin1::Textfv), axial = text(jin1, schema::jin1::Textfh);
     if (total.isEmpty() || lateral.isEmpty() || axial.isEmpty())
         return std::nullopt;
     return Loads {numeric::read(total), numeric::read(lateral), numeric::read(axial)};
@@ -127,10 +133,10 @@ void followComponents(State &state, const State &task, bool totalDrawn)
         const double scale = drawn->total / templateTotal;
         lateral = given->lateral > 0 ? rounded(given->lateral * scale, 100) : 0;
         axial = given->axial > 0 ? rounded(given->axial * scale, 100) : 0;
-        control(*jin1, "Textfv")->insert(keys::kText, numeric::write(lateral));
-        control(*jin1, "Textfh")->insert(keys::kText, numeric::write(axial));
+        control(*jin1, schema::jin1::Textfv)->insert(keys::kText, numeric::write(lateral));
+        control(*jin1, schema::jin1::Textfh)->insert(keys::kText, numeric::write(axial));
     }
-    control(*jin1, "Textf")
+    control(*jin1, schema::jin1::Textf)
             ->insert(keys::kText, numeric::write(std::round(group::externalLoad(lateral, axial))));
 }
 
@@ -143,11 +149,11 @@ State draw(const State &task, QRandomGenerator &random, const QJsonObject &range
     };
     for (const Varied &v : kVaried) {
         ScreenState *screen = screenOf(state, v.screen);
-        QJsonObject *field = screen ? control(*screen, v.control) : nullptr;
+        QJsonObject *field = screen ? control(*screen, *v.control) : nullptr;
         const double value = field ? numeric::read(field->value(keys::kText).toString()) : 0;
         if (!(value > 0))
             continue;
-        const double drawn = uniform(range(ranges, QString::fromUtf8(v.symbol), value));
+        const double drawn = uniform(range(ranges, QString::fromUtf8(v.control->holds), value));
         field->insert(keys::kText, numeric::write(rounded(drawn, v.step)));
     }
     followComponents(state, task, ranges.contains(QStringLiteral("FΣ")));
@@ -166,7 +172,7 @@ State draw(const State &task, QRandomGenerator &random, const QJsonObject &range
             series.count = rebuilt.count;
             series.sum = rebuilt.sum;
             series.distances = rebuilt.distances;
-            if (QJsonObject *largest = l.largest ? control(*screen, l.largest) : nullptr;
+            if (QJsonObject *largest = l.largest ? control(*screen, *l.largest) : nullptr;
                 largest && !largest->value(keys::kText).toString().isEmpty())
                 largest->insert(
                         keys::kText,
@@ -196,9 +202,8 @@ State taskState(const State &design)
         kept.name = screen.name;
         kept.title = screen.title;
         kept.series = screen.series;
-        const QStringList given = keys::givenControls(screen.name);
         for (const auto &[name, properties] : screen.controls) {
-            if (given.contains(name))
+            if (schema::is(screen.name, name, schema::Flag::Given))
                 kept.controls.append({name, properties});
         }
         // A task starts on the screen of its bolt type, where the student begins.
@@ -231,8 +236,8 @@ QStringList variedSymbols()
 {
     QStringList symbols;
     for (const Varied &v : kVaried) {
-        if (!symbols.contains(QString::fromUtf8(v.symbol)))
-            symbols << QString::fromUtf8(v.symbol);
+        if (!symbols.contains(QString::fromUtf8(v.control->holds)))
+            symbols << QString::fromUtf8(v.control->holds);
     }
     return symbols << kLayout;
 }

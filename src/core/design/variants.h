@@ -23,7 +23,7 @@ namespace design {
 // Lmax, rmax scaled together).
 QStringList variedSymbols();
 
-// The task of a design: its given data alone (design::keys::givenControls), no result, no
+// The task of a design: its given data alone (the controls the schema flags as given), no result, no
 // reading off a table, no choice; shown on the screen where its bolt type starts.
 State taskState(const State &design);
 

@@ -390,7 +390,7 @@ void group(Builder &b, Sheet &sheet, const design::GroupRecord &g, const design:
     b.quantity(QStringLiteral("横向力平移到形心后形成的旋转力矩"), "T", "Fv·Lt",
                g.lateralForce + " × " + g.lateralDistance, s.torque, "N·mm");
     const Result &residual = s.residual();
-    if (s.way == design::GroupSolution::Way::Exact) {
+    if (s.way == group::ResidualWay::Exact) {
         b.text(QStringLiteral("残余预紧力F″按精确方法计算："));
         const QString as = shown(s.directShare), bs = shown(s.torqueShare);
         b.derived(QStringLiteral("横向力在每个螺栓上的分力"), "a", "Fv/Z",
@@ -404,7 +404,7 @@ void group(Builder &b, Sheet &sheet, const design::GroupRecord &g, const design:
         b.quantity(QStringLiteral("残余预紧力"), "F″", "K·R/(m·μs)",
                    g.k + " × " + shown(s.resultant) + " / (" + g.faces + " × " + g.friction + ")",
                    residual, "N");
-    } else if (s.way == design::GroupSolution::Way::Rough) {
+    } else if (s.way == group::ResidualWay::Rough) {
         if (g.roughCase >= 0 && g.roughCase < int(tables::workingConditions().size())) {
             const tables::WorkingCondition &condition = tables::workingConditions()[g.roughCase];
             const calc::Range k = condition.factor;

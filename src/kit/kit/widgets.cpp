@@ -133,6 +133,28 @@ QString loadedFamily(const QString &file, const QString &installed)
 
 } // namespace
 
+namespace {
+
+bool isQtPart(const QWidget *w)
+{
+    return w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+} // namespace
+
+QList<QWidget *> namedControls(QWidget *screen)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : screen->findChildren<QWidget *>()) {
+        bool inQtPart = false;
+        for (const QWidget *up = w->parentWidget(); up && up != screen; up = up->parentWidget())
+            inQtPart = inQtPart || isQtPart(up);
+        if (!isQtPart(w) && !inQtPart)
+            controls << w;
+    }
+    return controls;
+}
+
 bool showsPicture(const QLabel *label)
 {
     return !label->pixmap().isNull() || label->property("boltdesign-picture").toBool();

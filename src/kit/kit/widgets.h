@@ -36,6 +36,11 @@ int twips(int length);
 QString songFamily();
 // Whether a label shows a picture (a reference table) rather than text.
 bool showsPicture(const QLabel *label);
+
+// The controls of a screen that carry a name of the form's own, the ones a design keeps: Qt's
+// inner parts are not among them, nor what they hold (the scroll buttons of a tab row have
+// names of their own).
+QList<QWidget *> namedControls(QWidget *screen);
 // Marks a label as one that shows a picture it paints itself.
 void markAsPicture(QLabel *label);
 // The serif face of the calculation sheet's Latin and Greek letters, digits and signs: a subset

@@ -389,12 +389,15 @@ void Formjin1::Combo1_Click()
 
 QLineEdit *Formjin1::residualPreloadField() const
 {
-    return Textfpp->text().isEmpty() ? Textfpp1 : Textfpp;
+    return group::residualWay(!Textfpp->text().isEmpty(), !Textfpp1->text().isEmpty())
+                    == group::ResidualWay::Exact
+            ? Textfpp
+            : Textfpp1;
 }
 
 void Formjin1::Command2_Click()
 {
-    const float residual = float(fields::value(residualPreloadField()));
+    const float residual = group::residualAsTaken(fields::value(residualPreloadField()));
     fields::write(Textfp,
                   group::preload(residual, fields::value(Textkc), fields::value(Textfh),
                                  fields::value(Textz)));

@@ -3,6 +3,7 @@
 
 #include "formjin2.h"
 
+#include "calc/group_calc.h"
 #include "calc/tight_calc.h"
 #include "common/calc.h"
 #include "design/design_keys.h"
@@ -337,23 +338,23 @@ void Formjin2::Textjul_Change()
 
 void Formjin2::Textjub_Change()
 {
-    const double length = fields::value(Textjul);
-    const double width = fields::value(Textjub);
-    fields::write(Textmlw, tight::rectangleModulus(length, width));
-    fields::write(Textmianji, tight::rectangleArea(length, width));
+    const tight::FaceSection face
+            = tight::rectangleFace(fields::value(Textjul), fields::value(Textjub));
+    fields::write(Textmlw, face.modulus);
+    fields::write(Textmianji, face.area);
 }
 
 void Formjin2::Textyuan_Change()
 {
-    const double diameter = fields::value(Textyuan);
-    fields::write(Textmlw, tight::circleModulus(diameter));
-    fields::write(Textmianji, tight::circleArea(diameter));
+    const tight::FaceSection face = tight::circleFace(fields::value(Textyuan));
+    fields::write(Textmlw, face.modulus);
+    fields::write(Textmianji, face.area);
 }
 
 // The residual preload of all Z bolts spread over the face, single precision.
 std::optional<float> Formjin2::facePressure() const
 {
-    const float residual = float(fields::value(jin1.residualPreloadField()));
+    const float residual = group::residualAsTaken(fields::value(jin1.residualPreloadField()));
     return tight::facePressure(fields::value(jin1.Textz), residual, fields::value(Textmianji));
 }
 
@@ -396,7 +397,7 @@ void Formjin2::Command4_Click()
     }
     // The joint opens: the group needs a larger residual preload, and with it a new F′.
     QLineEdit *residualField = jin1.residualPreloadField();
-    const QString current = numeric::writeSingle(float(fields::value(residualField)));
+    const QString current = numeric::writeSingle(group::residualAsTaken(fields::value(residualField)));
     const std::optional<QString> larger = dialogs().input(
             this, "不符合要求,底座受拉边会开缝\r\n请增大F″(" + current + ")的取值", "提示",
             QPoint(480, 1800));

@@ -4,11 +4,11 @@
 #include "command_line.h"
 
 #include "commands/design_commands.h"
-#include "commands/snapshot.h"
 #include "common/files.h"
 #include "design/answer_key.h"
 #include "design/design_record.h"
 #include "design/design_report.h"
+#include "design/schema.h"
 #include "design/variants.h"
 #include "output/variant_files.h"
 #include "report/report_lines.h"
@@ -328,8 +328,10 @@ int write(const Request &request)
     const std::variant<design::State, QString> state = design::readDesignFile(request.design);
     if (const QString *why = std::get_if<QString>(&state))
         return refuse(QStringLiteral("不能打开设计文件 %1：%2").arg(request.design, *why));
+    // Checked against the schema the screens are held to, as Ctrl+O checks it: no window and
+    // no widget is needed to write from a design.
     const design::State &design = std::get<design::State>(state);
-    if (const std::optional<QString> why = design::restore(design, false))
+    if (const std::optional<QString> why = design::schema::misfit(design))
         return refuse(QStringLiteral("不能打开设计文件 %1：%2").arg(request.design, *why));
 
     if (request.mode == Mode::Variants) {

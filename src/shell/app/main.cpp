@@ -8,6 +8,7 @@
 #include "kit/qt_dialogs.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHashSeed>
 
 #include <cstdio>
@@ -87,21 +88,19 @@ int main(int argc, char *argv[])
     }
 #endif
 
-    // The modes without a window need no display, whatever platform the environment names.
-    const bool headless = request.mode != commandline::Mode::Program;
-    if (headless)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The modes without a window need no display, whatever platform the environment names,
+    // and no widget: the sheet is painted and its fonts found by a GUI application alone.
     SingleCopyGuard::ensureRuntimeFolder();
+    if (request.mode != commandline::Mode::Program) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        installChineseTranslations();
+        return commandline::write(request);
+    }
     QApplication app(argc, argv);
     installChineseTranslations();
     QtDialogs qtDialogs;
     setDialogs(&qtDialogs);
-
-    if (headless) {
-        const int result = commandline::write(request);
-        screens::unloadAll();
-        return result;
-    }
 
     SingleCopyGuard guard;
     if (!startProgram(guard, request.design))

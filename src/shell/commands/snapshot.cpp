@@ -6,6 +6,7 @@
 #include "app/screens.h"
 #include "commands/design_commands.h"
 #include "design/design_keys.h"
+#include "design/schema.h"
 #include "entry/fields.h"
 #include "group/formjin1.h"
 #include "kit/screen.h"
@@ -31,26 +32,6 @@ using screens::Id;
 
 constexpr Id kAll[] = {Id::Formjin1, Id::Formjin2, Id::Formjian, Id::Formsong};
 
-bool isQtPart(const QWidget *w)
-{
-    return w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"));
-}
-
-// The controls of a screen that carry a name of the form's own. Qt's inner parts are not
-// among them, nor what they hold (the scroll buttons of a tab row have names of their own).
-QList<QWidget *> namedControls(QWidget *screen)
-{
-    QList<QWidget *> controls;
-    for (QWidget *w : screen->findChildren<QWidget *>()) {
-        bool inQtPart = false;
-        for (const QWidget *up = w->parentWidget(); up && up != screen; up = up->parentWidget())
-            inQtPart = inQtPart || isQtPart(up);
-        if (!isQtPart(w) && !inQtPart)
-            controls << w;
-    }
-    return controls;
-}
-
 // The named control a focused widget belongs to (the text part of a list is the list's).
 QString namedAncestor(QWidget *focus, QWidget *screen)
 {
@@ -71,7 +52,7 @@ bool showsText(const QLabel *label)
 bool isCaption(const QWidget *w, const QString &screen)
 {
     return qobject_cast<const QLabel *>(w)
-            && !keys::programLabels(screen).contains(w->objectName());
+            && !schema::is(screen, w->objectName(), schema::Flag::ProgramLabel);
 }
 
 QJsonObject takeControl(QWidget *w)
@@ -95,34 +76,6 @@ QJsonObject takeControl(QWidget *w)
     return c;
 }
 
-// Whether the control can hold this property with this value; the reason if it cannot.
-std::optional<QString> misfit(QWidget *w, const QString &key, const QJsonValue &value)
-{
-    const QString name = w->objectName();
-    auto *field = qobject_cast<QLineEdit *>(w);
-    auto *label = qobject_cast<QLabel *>(w);
-    auto *button = qobject_cast<QAbstractButton *>(w);
-    auto *list = qobject_cast<QComboBox *>(w);
-    auto *strip = qobject_cast<QTabWidget *>(w);
-    bool fits = key == keys::kDisabled || key == keys::kHidden;
-    if (key == keys::kText)
-        fits = field || (label && showsText(label));
-    else if (key == keys::kReadOnly || key == keys::kBackground)
-        fits = field != nullptr;
-    else if (key == keys::kChecked)
-        fits = button && button->isCheckable();
-    else if (key == keys::kEditText)
-        fits = list && list->isEditable();
-    else if (key == keys::kIndex) {
-        const int count = list ? list->count() : strip ? strip->count() : 0;
-        const int index = value.toInt();
-        fits = (list || strip) && index < count && (index >= 0 || list);
-    }
-    if (fits)
-        return std::nullopt;
-    return QStringLiteral("控件%1不能有%2").arg(name, key);
-}
-
 // Puts a control's state back. A caption (only version 1 files hold them) and a colour are not
 // taken from the file: an open or locked field takes the colour of its state.
 void putControl(QWidget *w, const QJsonObject &c, const QString &screen)
@@ -132,7 +85,7 @@ void putControl(QWidget *w, const QJsonObject &c, const QString &screen)
     if (c.contains(keys::kHidden))
         w->setHidden(c.value(keys::kHidden).toBool());
     if (auto *field = qobject_cast<QLineEdit *>(w)) {
-        if (keys::openableFields(screen).contains(field->objectName()))
+        if (schema::is(screen, field->objectName(), schema::Flag::Openable))
             kit::setOpen(field, field->isEnabled());
         if (c.contains(keys::kText))
             fields::setText(field, c.value(keys::kText).toString());
@@ -162,33 +115,6 @@ void putControl(QWidget *w, const QJsonObject &c, const QString &screen)
     }
 }
 
-// Checks a screen's state against a screen of that kind.
-std::optional<QString> check(const ScreenState &state, Screen &screen)
-{
-    QHash<QString, QWidget *> byName;
-    for (QWidget *w : namedControls(&screen))
-        byName.insert(w->objectName(), w);
-    for (const auto &[name, control] : state.controls) {
-        QWidget *w = byName.value(name);
-        if (!w)
-            return QStringLiteral("界面%1中没有控件%2").arg(state.name, name);
-        for (auto it = control.begin(); it != control.end(); ++it) {
-            if (auto why = misfit(w, it.key(), it.value()))
-                return why;
-        }
-    }
-    if (!state.focus.isEmpty() && !byName.contains(state.focus))
-        return QStringLiteral("界面%1中没有控件%2").arg(state.name, state.focus);
-    const auto own = screen.distanceSeries();
-    for (const SeriesState &series : state.series) {
-        const bool known = std::any_of(own.begin(), own.end(),
-                                       [&](const auto &s) { return s.first == series.name; });
-        if (!known)
-            return QStringLiteral("界面%1中没有距离序列%2").arg(state.name, series.name);
-    }
-    return std::nullopt;
-}
-
 void put(const ScreenState &state, Screen &screen)
 {
     std::vector<QSignalBlocker> blockers;
@@ -196,7 +122,7 @@ void put(const ScreenState &state, Screen &screen)
     QHash<QString, QJsonObject> controls;
     for (const auto &[name, control] : state.controls)
         controls.insert(name, control);
-    const QList<QWidget *> named = namedControls(&screen);
+    const QList<QWidget *> named = kit::namedControls(&screen);
     for (QWidget *w : screen.findChildren<QWidget *>())
         blockers.emplace_back(w);
     screen.setWindowTitle(state.title);
@@ -223,7 +149,7 @@ ScreenState takeScreen(Screen &screen, const QString &name)
     ScreenState s;
     s.name = name;
     s.title = screen.windowTitle();
-    for (QWidget *w : namedControls(&screen)) {
+    for (QWidget *w : kit::namedControls(&screen)) {
         if (!isCaption(w, s.name))
             s.controls.append({w->objectName(), takeControl(w)});
     }
@@ -259,19 +185,10 @@ State take()
 
 std::optional<QString> restore(const State &state, bool showScreen)
 {
-    // Checked first, against screens of each kind: a design screen that is not loaded is
-    // loaded for the check and taken down again, so a refused file leaves everything as it was.
-    for (const ScreenState &s : state.screens) {
-        const std::optional<Id> id = screens::idNamed(s.name);
-        if (!id)
-            return QStringLiteral("未知的界面%1").arg(s.name);
-        const bool wasLoaded = screens::loaded(*id) != nullptr;
-        std::optional<QString> why = check(s, static_cast<Screen &>(screens::load(*id)));
-        if (!wasLoaded)
-            screens::unload(*id);
-        if (why)
-            return why;
-    }
+    // Checked first, against the schema the screens are held to: a refused file leaves
+    // everything as it was.
+    if (std::optional<QString> why = schema::misfit(state))
+        return why;
 
     titleBlock() = state.titleBlock.value_or(newTitleBlock());
     // The design screens start afresh, so that nothing of the session before lingers; the start

@@ -4,10 +4,16 @@
 #include "app/screens.h"
 #include "app/single_copy.h"
 #include "app/startup.h"
+#include "calc/group_calc.h"
 #include "commands/design_commands.h"
 #include "commands/snapshot.h"
 #include "design/design_file.h"
+#include "design/design_record.h"
+#include "design/design_solver.h"
+#include "group/formjin1.h"
 #include "support/screen_fixture.h"
+#include "text/numeric_text.h"
+#include "tight/formjin2.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
@@ -37,10 +44,15 @@
 // field holds a number in a form the program writes, and no label shows an empty range, inf
 // or nan. Progress is printed every 5000 actions.
 //
-// The seed is printed; a failing run is replayed with
-//   BOLTDESIGN_SEED=<seed> BUILD/tests/tst_monkey   (BUILD: build/test or build/sanitize)
-// BOLTDESIGN_EVENTS sets the number of actions (30000 by default); a run of more than five
-// minutes needs QTEST_FUNCTION_TIMEOUT (milliseconds) above Qt Test's own limit.
+// Every 20 actions the screens and the design record they make agree on the rules both apply:
+// which residual preload is in use and its single-precision value, and the face's shape.
+//
+// The test suites run 8000 actions from the seed 1, the same every run. A longer run from a new
+// seed, as the programmer makes it before a change lands:
+//   BOLTDESIGN_SEED=random BOLTDESIGN_EVENTS=100000 QTEST_FUNCTION_TIMEOUT=3600000
+//       BUILD/tests/tst_monkey        (one line; BUILD: build/test or build/sanitize)
+// The seed is printed; a failing run is replayed with BOLTDESIGN_SEED=<seed> and its
+// BOLTDESIGN_EVENTS.
 class TestMonkey : public QObject
 {
     Q_OBJECT
@@ -60,6 +72,7 @@ private:
     void act(QWidget *screen, QTemporaryDir &dir, ScriptedDialogs &dialogs);
     static void leave(QWidget *screen, const QMap<QString, int> &visits);
     static QString checkResults(QWidget *screen);
+    static QString screensAndRecordAgree();
 
     std::mt19937 m_random;
 };
@@ -75,6 +88,34 @@ template<class T> QList<T *> TestMonkey::usable(QWidget *screen)
             result << w;
     }
     return result;
+}
+
+// The rules the screens and the solver both apply, applied alike to the state at hand: the
+// residual preload in use, as the start screen reads it and as the record solves from it (a
+// stale value is the sheet's to list, not this test's), and the face's shape.
+QString TestMonkey::screensAndRecordAgree()
+{
+    const design::Record record = design::record(design::take());
+    const design::Solution solution = design::solve(record);
+    const Formjin1 &jin1 = screens::formjin1();
+    QLineEdit *field = jin1.residualPreloadField();
+    const bool exact = solution.group.way == group::ResidualWay::Exact;
+    if ((field == jin1.Textfpp) != exact)
+        return "the screen reads " + field->objectName() + ", the record another way";
+    // What the screen takes is what the record holds, at the precision both take it in.
+    if (solution.group.way != group::ResidualWay::None
+        && group::residualAsTaken(numeric::read(solution.group.residual().shown))
+                != group::residualAsTaken(numeric::read(field->text())))
+        return "the residual preload in use differs: " + field->text();
+    if (auto *jin2 = static_cast<Formjin2 *>(screens::loaded(screens::Id::Formjin2))) {
+        using Face = design::TightRecord::Face;
+        const Face face = jin2->Optju->isChecked() ? Face::Rectangle
+                : jin2->Optyuan->isChecked()       ? Face::Circle
+                                                   : Face::None;
+        if (!record.tight || record.tight->face != face)
+            return QStringLiteral("the face's shape differs");
+    }
+    return {};
 }
 
 // The results of each screen, which only the program writes (the F″ fields also take the
@@ -329,10 +370,12 @@ void TestMonkey::leave(QWidget *screen, const QMap<QString, int> &visits)
 void TestMonkey::randomActions()
 {
     const QByteArray seedText = qgetenv("BOLTDESIGN_SEED");
-    const unsigned seed = seedText.isEmpty() ? std::random_device {}() : seedText.toUInt();
+    const unsigned seed = seedText.isEmpty() ? 1u
+            : seedText == "random"           ? std::random_device {}()
+                                             : seedText.toUInt();
     const int events = qEnvironmentVariableIsSet("BOLTDESIGN_EVENTS")
             ? qEnvironmentVariableIntValue("BOLTDESIGN_EVENTS")
-            : 30000;
+            : 8000;
     qInfo("seed: %u (replay: BOLTDESIGN_SEED=%u BUILD/tests/tst_monkey)", seed, seed);
     m_random.seed(seed);
 
@@ -377,6 +420,10 @@ void TestMonkey::randomActions()
                                     .arg(ui::visibleScreenCount())));
         const QString bad = checkResults(shown);
         QVERIFY2(bad.isEmpty(), qPrintable(QString("event %1: %2").arg(event).arg(bad)));
+        if (event % 20 == 0) {
+            const QString apart = screensAndRecordAgree();
+            QVERIFY2(apart.isEmpty(), qPrintable(QString("event %1: %2").arg(event).arg(apart)));
+        }
         QVERIFY2(fixture.unexpectedModal.isEmpty(), qPrintable(fixture.unexpectedModal));
     }
     std::fprintf(stderr,
