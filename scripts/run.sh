@@ -8,5 +8,5 @@ cd "$(dirname "$0")/.."
 install_missing "${BUILD_PACKAGES[@]}"
 
 cmake --preset release >/dev/null
-cmake --build build/release -j2 --target boltdesign
+cmake --build --preset release
 exec build/release/src/boltdesign "$@"

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The boltdesign developers
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds, and runs every test: the format of every C++ file, the
-# suites in a plain build, clang-tidy, the suites again with the address and undefined-behaviour
-# sanitizers, the fuzz targets for a bounded time, and the Debian package with its checks.
-# Every phase prints a line at least every minute.
+# Installs what is missing, builds, and runs every test: the format of every C++ file and the
+# licence of every file, the suites in a plain build, clang-tidy, the suites again with the
+# address and undefined-behaviour sanitizers, the fuzz targets for a bounded time, and the
+# Debian package with its checks. The same gate on every run: the randomized run of the suites
+# starts from a fixed seed. Each phase says its time when it ends, and a line comes at least
+# every minute.
+#   BOLTDESIGN_TIDY=all  clang-tidy on every file (by default on the files whose source or
+#                        headers changed since the last run on this machine)
+#   FUZZ_SECONDS=N       each fuzzer's time (30 s)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
@@ -17,55 +22,106 @@ fi
 
 export QT_QPA_PLATFORM=offscreen
 
-run_suite() { # a configure preset of CMakePresets.json, and its build folder
+# The phase under way, told once a minute while it runs, and each phase's time at its end.
+state=$(mktemp -d)
+trap 'kill "$ticker" 2>/dev/null || true; rm -rf "$state"' EXIT
+started=$(date +%s)
+(
+    while sleep 60; do
+        [ -f "$state/phase" ] && echo "… $(cat "$state/phase") ($((($(date +%s) - $(cat "$state/since")) / 60)) min so far)"
+    done
+) &
+ticker=$!
+minutes() { printf '%d min %02d s' $(($1 / 60)) $(($1 % 60)); }
+phase() { # a name, and the command the phase runs
+    local name=$1
+    shift
+    echo "== $name"
+    echo "$name" >"$state/phase"
+    date +%s >"$state/since"
+    local begin
+    begin=$(date +%s)
+    "$@"
+    rm -f "$state/phase"
+    echo "$name: $(minutes $(($(date +%s) - begin)))"
+}
+
+suites() { # a configure, build and test preset of CMakePresets.json
     cmake --preset "$1" >/dev/null
-    cmake --build "$2" -j2
-    ctest --test-dir "$2" --output-on-failure -j2
+    cmake --build --preset "$1"
+    ctest --preset "$1"
 }
 
-echo "== format"
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
-echo "format: every C++ file as .clang-format says"
-reuse lint --quiet && echo "licences: every file says its licence (reuse lint)"
-
-echo "== tests"
-run_suite dev build/test
-
-echo "== clang-tidy"
-# The Windows-only sources are built and checked by scripts/windows.sh.
-git ls-files 'src/*.cpp' ':!:src/*_windows.cpp' | xargs -P 2 -I{} sh -c \
-    'clang-tidy -p build/test --quiet "$1" 2>/dev/null && echo "clang-tidy: $1"' _ {}
-echo "clang-tidy: clean"
-
-echo "== tests with address and undefined-behaviour sanitizers"
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_suite asan build/sanitize
-
-echo "== fuzzing numeric text, the key filter, range hints, series and GBK lines, the design-file reader, and design files restored on the screens (${FUZZ_SECONDS:=30} s each)"
-cmake --preset fuzz >/dev/null
-cmake --build build/fuzz -j2 --target fuzz_numeric fuzz_design fuzz_restore
-# fontconfig's configuration lives until exit: a known leak of the library, not ours.
-export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# A failing input and the fuzzer's whole log are kept outside the temporary folder.
-kept=$PWD/build/fuzz/found
-fuzz() {
-    local target=$1 seeds=$2
-    mkdir -p "$work/$target" "$kept"
-    cp "$seeds"/* "$work/$target"/
-    if ! (cd "$work" && "$OLDPWD/build/fuzz/fuzz/$target" "$work/$target" \
-        -max_total_time="$FUZZ_SECONDS" -artifact_prefix="$kept/$target-" >"$kept/$target.log" 2>&1); then
-        cat "$kept/$target.log"
-        echo "fuzz: $target FAILED; the input that fails and the log are kept in $kept" >&2
-        return 1
-    fi
-    echo "fuzz: $target, no failure in ${FUZZ_SECONDS} s"
+format() {
+    git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+    echo "format: every C++ file as .clang-format says"
+    reuse lint --quiet
+    echo "licences: every file says its licence (reuse lint)"
 }
-fuzz fuzz_numeric fuzz/corpus
-fuzz fuzz_design fuzz/design-corpus
-QT_QPA_PLATFORM=offscreen fuzz fuzz_restore fuzz/restore-corpus
 
-echo "== Debian package: lintian, AppStream metadata, desktop entry"
-bash scripts/package.sh
+# clang-tidy on each source whose text, or any header of the tree, or the checks, changed since
+# it last passed here; a fresh clone checks every file.
+tidy() {
+    local cache=build/tidy-cache
+    mkdir -p "$cache"
+    [ "${BOLTDESIGN_TIDY:-}" = all ] && rm -f "$cache"/*
+    local headers
+    headers=$(git ls-files 'src/*.h' .clang-tidy | xargs cat | sha256sum | cut -c1-16)
+    # The Windows-only sources are built and checked by scripts/windows.sh.
+    git ls-files 'src/*.cpp' ':!:src/*_windows.cpp' | while read -r file; do
+        local key
+        key=$(cat "$file" | sha256sum | cut -c1-16)-$headers
+        [ -f "$cache/$(echo "$file" | tr / _)-$key" ] || echo "$file"
+    done >"$state/tidy"
+    echo "clang-tidy: $(wc -l <"$state/tidy") of $(git ls-files 'src/*.cpp' ':!:src/*_windows.cpp' | wc -l) files changed since they last passed"
+    xargs -r -P 2 -I{} sh -c 'clang-tidy -p build/test --quiet "$1" 2>/dev/null && echo "clang-tidy: $1"' _ {} <"$state/tidy"
+    while read -r file; do
+        rm -f "$cache/$(echo "$file" | tr / _)"-*
+        touch "$cache/$(echo "$file" | tr / _)-$(cat "$file" | sha256sum | cut -c1-16)-$headers"
+    done <"$state/tidy"
+    echo "clang-tidy: clean"
+}
+
+sanitized() {
+    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 suites asan
+}
+
+# A failing input and the fuzzer's whole log are kept in build/fuzz/found.
+fuzzing() {
+    cmake --preset fuzz >/dev/null
+    cmake --build build/fuzz -j2 --target fuzz_numeric fuzz_design fuzz_restore
+    # fontconfig's configuration lives until exit: a known leak of the library, not ours.
+    export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
+    export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+    local work kept=$PWD/build/fuzz/found
+    work=$(mktemp -d)
+    fuzz() {
+        local target=$1 seeds=$2
+        mkdir -p "$work/$target" "$kept"
+        cp "$seeds"/* "$work/$target"/
+        if ! (cd "$work" && "$OLDPWD/build/fuzz/fuzz/$target" "$work/$target" \
+            -max_total_time="$FUZZ_SECONDS" -artifact_prefix="$kept/$target-" >"$kept/$target.log" 2>&1); then
+            cat "$kept/$target.log"
+            echo "fuzz: $target FAILED; the input that fails and the log are kept in $kept" >&2
+            return 1
+        fi
+        echo "fuzz: $target, no failure in ${FUZZ_SECONDS} s"
+    }
+    # Each fuzzer runs on one core: two at a time.
+    fuzz fuzz_numeric fuzz/corpus &
+    local numeric=$!
+    fuzz fuzz_design fuzz/design-corpus
+    wait "$numeric"
+    fuzz fuzz_restore fuzz/restore-corpus
+    rm -rf "$work"
+}
+
+: "${FUZZ_SECONDS:=30}"
+phase "format and licences" format
+phase "tests" suites dev
+phase "clang-tidy" tidy
+phase "tests with address and undefined-behaviour sanitizers" sanitized
+phase "fuzzing numeric text, the key filter, range hints, series and GBK lines, the design-file reader, and design files restored on the screens (${FUZZ_SECONDS} s each)" fuzzing
+phase "Debian package: lintian, AppStream metadata, desktop entry" bash scripts/package.sh
+echo "gate: every phase passed in $(minutes $(($(date +%s) - started)))"

@@ -1,4 +1,6 @@
 @echo off
+rem SPDX-FileCopyrightText: 2026 The boltdesign developers
+rem SPDX-License-Identifier: MIT
 rem Registers *.bolt design files for the current user: a double click opens them with the
 rem boltdesign.exe beside this script. No administrator rights are needed. The zip holds it in
 rem GBK, the code page of a Chinese Windows's console.
