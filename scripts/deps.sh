@@ -11,7 +11,7 @@ as_root() {
     elif command -v sudo >/dev/null 2>&1; then
         sudo "$@"
     else
-        echo "Please run as root: $*" >&2
+        echo "This needs root; as root, run: $*" >&2
         return 1
     fi
 }
@@ -24,18 +24,20 @@ install_missing() {
             || missing+=("$pkg")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
     local sudo=""
     if [ "$(id -u)" -ne 0 ]; then
         if command -v sudo >/dev/null 2>&1; then
             sudo="sudo"
         else
-            echo "Please install these Debian packages as root: ${missing[*]}" >&2
+            echo "These Debian packages are missing; as root, run:" >&2
+            echo "    apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
             return 1
         fi
     fi
-    $sudo apt-get update \
-        && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}" \
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get -o DPkg::Lock::Timeout=600 update \
+        && DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y \
+            --no-install-recommends "${missing[@]}" \
         || { echo "Could not install: ${missing[*]}" >&2; return 1; }
 }
 

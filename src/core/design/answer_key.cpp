@@ -369,15 +369,16 @@ std::optional<QString> solveTightInClass(AnswerKey &key)
                                                 v(key.record.group.boltCount))
             : std::nullopt;
     const std::optional<double> residual = s.group.residual().use();
-    if (closing && residual && *residual < kMargin * *closing) {
+    const double least = closing.value_or(0.0);
+    if (closing.has_value() && residual.has_value() && residual.value_or(0.0) < kMargin * least) {
         GroupRecord &g = key.record.group;
         QString &field = g.exactResidual.isEmpty() ? g.roughResidual : g.exactResidual;
-        field = w(roundUp(kMargin * *closing, 100));
+        field = w(roundUp(kMargin * least, 100));
         g.residualEntered = true;
         choose(key, QStringLiteral("结合面受拉边"),
                QStringLiteral("结合面受拉边会开缝或余量不足，F″ 增大为 %1 N（须大于 M·A/(W·Z) = "
                               "%2 N，取其 1.25 倍以上留出余量）")
-                       .arg(field, numeric::writeReadable(*closing)));
+                       .arg(field, numeric::writeReadable(least)));
         followPreload(key);
         if (std::optional<QString> why = sizeTightBolt(key))
             return why;
@@ -577,7 +578,6 @@ QStringList taskDataProblems(const Record &task)
     // Loads to 10⁹ N and lengths to 10⁶ mm: far beyond any bolt of the tables, well within
     // the arithmetic.
     constexpr double load = 1e9, length = 1e6;
-    std::vector<Given> data;
     const auto distances = [&](const Distances &series, const char *name) {
         QStringList problems;
         for (const double d : series.distances) {
@@ -590,48 +590,50 @@ QStringList taskDataProblems(const Record &task)
         return problems;
     };
     QStringList problems;
+    const auto each = [&problems](std::initializer_list<Given> data) {
+        for (const Given &g : data) {
+            if (const QString problem = problemOf(g); !problem.isEmpty())
+                problems << problem;
+        }
+    };
     if (task.reamed) {
         const ReamedRecord &r = *task.reamed;
-        data = {{&r.force, "横向载荷", "F", "N", 0, load},
-                {&r.boltCount, "螺栓个数", "Z", "", 1, 32767, true, true},
-                {&r.faces, "螺栓受剪面数", "m", "", 1, 100, true, true},
-                {&r.rmax, "最远螺栓到螺栓组中心的距离", "rmax", "mm", 0, length},
-                {&r.distance, "螺栓组形心到横向载荷作用线的距离", "L", "mm", 0, length},
-                {&r.alphaMin, "最小夹角", "αmin", "°", 0, 360},
-                {&r.minimumHeight, "受挤压的最小高度", "hmin", "mm", 0, length, false}};
+        each({{&r.force, "横向载荷", "F", "N", 0, load},
+              {&r.boltCount, "螺栓个数", "Z", "", 1, 32767, true, true},
+              {&r.faces, "螺栓受剪面数", "m", "", 1, 100, true, true},
+              {&r.rmax, "最远螺栓到螺栓组中心的距离", "rmax", "mm", 0, length},
+              {&r.distance, "螺栓组形心到横向载荷作用线的距离", "L", "mm", 0, length},
+              {&r.alphaMin, "最小夹角", "αmin", "°", 0, 360},
+              {&r.minimumHeight, "受挤压的最小高度", "hmin", "mm", 0, length, false}});
         problems << distances(r.ri, "距离ri");
     } else if (task.loose) {
         const LooseRecord &l = *task.loose;
-        data = {{&l.force, "工作拉力", "F", "N", 0, load},
-                {&l.boltCount, "螺栓个数", "Z", "", 1, 32767, true, true},
-                {&l.safety, "安全系数", "S", "", 0, 100, false}};
+        each({{&l.force, "工作拉力", "F", "N", 0, load},
+              {&l.boltCount, "螺栓个数", "Z", "", 1, 32767, true, true},
+              {&l.safety, "安全系数", "S", "", 0, 100, false}});
     } else {
         const GroupRecord &g = task.group;
-        data = {{&g.k, "可靠性系数", "K", "", 0, 10, false},
-                {&g.faces, "结合面数", "m", "", 1, 100, true, true},
-                {&g.friction, "结合面摩擦系数", "μs", "", 0, 1, false},
-                {&g.boltCount, "螺栓个数", "Z", "", 1, 32767, true, true},
-                {&g.externalLoad, "外载荷", "FΣ", "N", 0, load},
-                {&g.lateralForce, "外载荷的横向分力", "Fv", "N", 0, load},
-                {&g.lateralDistance, "螺栓组形心到横向载荷作用线的距离", "Lt", "mm", 0, length},
-                {&g.alphaMin, "最小夹角", "αmin", "°", 0, 360},
-                {&g.roughFactor, "残余预紧力系数", "k", "", 0, 10, false},
-                {&g.stiffness, "相对刚度系数", "Kc", "", 0, 1, false},
-                {&g.axialForce, "外载荷的轴向分力", "Fh", "N", 0, load},
-                {&g.lmax, "距翻转轴最远的螺栓到翻转轴的距离", "Lmax", "mm", 0, length},
-                {&g.lfv, "横向力的力臂", "Lfv", "mm", 0, length},
-                {&g.lfh, "轴向力的力臂", "Lfh", "mm", 0, length}};
+        each({{&g.k, "可靠性系数", "K", "", 0, 10, false},
+              {&g.faces, "结合面数", "m", "", 1, 100, true, true},
+              {&g.friction, "结合面摩擦系数", "μs", "", 0, 1, false},
+              {&g.boltCount, "螺栓个数", "Z", "", 1, 32767, true, true},
+              {&g.externalLoad, "外载荷", "FΣ", "N", 0, load},
+              {&g.lateralForce, "外载荷的横向分力", "Fv", "N", 0, load},
+              {&g.lateralDistance, "螺栓组形心到横向载荷作用线的距离", "Lt", "mm", 0, length},
+              {&g.alphaMin, "最小夹角", "αmin", "°", 0, 360},
+              {&g.roughFactor, "残余预紧力系数", "k", "", 0, 10, false},
+              {&g.stiffness, "相对刚度系数", "Kc", "", 0, 1, false},
+              {&g.axialForce, "外载荷的轴向分力", "Fh", "N", 0, load},
+              {&g.lmax, "距翻转轴最远的螺栓到翻转轴的距离", "Lmax", "mm", 0, length},
+              {&g.lfv, "横向力的力臂", "Lfv", "mm", 0, length},
+              {&g.lfh, "轴向力的力臂", "Lfh", "mm", 0, length}});
         if (task.tight) {
             const TightRecord &t = *task.tight;
-            data.push_back({&t.length, "矩形结合面的长", "L", "mm", 0, length, false});
-            data.push_back({&t.width, "矩形结合面的宽", "B", "mm", 0, length, false});
-            data.push_back({&t.diameter, "圆形结合面的直径", "D", "mm", 0, length, false});
+            each({{&t.length, "矩形结合面的长", "L", "mm", 0, length, false},
+                  {&t.width, "矩形结合面的宽", "B", "mm", 0, length, false},
+                  {&t.diameter, "圆形结合面的直径", "D", "mm", 0, length, false}});
         }
         problems << distances(g.ri, "距离ri") << distances(g.li, "距离Li");
-    }
-    for (const Given &g : data) {
-        if (const QString problem = problemOf(g); !problem.isEmpty())
-            problems << problem;
     }
     return problems;
 }

@@ -4,10 +4,10 @@
 #include "design_solver.h"
 
 #include "calc/group_calc.h"
-#include "design/schema.h"
 #include "calc/loose_calc.h"
 #include "calc/shear_calc.h"
 #include "calc/tight_calc.h"
+#include "design/schema.h"
 #include "tables/choices.h"
 #include "tables/reference_tables.h"
 #include "text/distance_series.h"
@@ -267,7 +267,8 @@ GroupSolution solveGroup(const GroupRecord &g)
         s.torqueShare = group::torqueShare(t, g.ri.sum);
     if (s.directShare && s.torqueShare && !g.alphaMin.isEmpty())
         s.resultant = group::resultant(*s.directShare, *s.torqueShare, alpha);
-    s.exactResidual = result(jin1::Textfpp, "F″", g.exactResidual,
+    s.exactResidual = result(
+            jin1::Textfpp, "F″", g.exactResidual,
             Lacks().input(g.k, "K")
                     .input(g.faces, "m")
                     .input(g.friction, "μs")
@@ -293,10 +294,13 @@ GroupSolution solveGroup(const GroupRecord &g)
     if (!residual.chosen)
         preloadLacks.from(residual);
     preloadLacks.input(g.stiffness, "Kc").input(g.axialForce, "Fh").input(g.boltCount, "Z");
+    const double residualValue = inUse.value_or(0.0);
     s.preload = result(jin1::Textfp, "F′", g.preload, preloadLacks,
-                       inUse ? group::preload(group::residualAsTaken(*inUse), kc, fh, z) : std::nullopt);
+                       inUse.has_value()
+                               ? group::preload(group::residualAsTaken(residualValue), kc, fh, z)
+                               : std::nullopt);
     if (const std::optional<double> following
-        = inUse ? group::preloadFollowing(*inUse, kc, fh, z) : std::nullopt;
+        = inUse.has_value() ? group::preloadFollowing(residualValue, kc, fh, z) : std::nullopt;
         following && s.preload.value && s.preload.shown == numeric::write(*following)) {
         s.preload.value = following;
         s.preload.text = s.preload.shown;
@@ -328,7 +332,8 @@ GroupSolution solveGroup(const GroupRecord &g)
                                    : std::nullopt);
     const double taken = v(g.preloadTaken);
     const std::optional<double> f = s.workingLoad.value;
-    s.totalTension = result(jin1::Textfo, "Fo", g.totalTension,
+    s.totalTension = result(
+            jin1::Textfo, "Fo", g.totalTension,
             Lacks().input(g.preloadTaken, "F′取").input(g.stiffness, "Kc").from(s.workingLoad),
             f ? std::optional<double>(group::totalTension(taken, kc, *f)) : std::nullopt);
 
@@ -372,9 +377,11 @@ TightSolution solveTight(const TightRecord &t, const GroupRecord &g, const Group
     s.allowable = result(jin2::Textxy, "[σ]", t.allowable,
                          Lacks().input(t.yieldPoint, "σs").input(t.safety, "S"),
                          calc::allowableStress(yieldPoint, v(t.safety)));
-    s.minimumMinor = result(jin2::textxj, "d1(计算)", t.minimumMinor, Lacks().from(gs.totalTension).from(s.allowable),
-            fo && s.allowable.value ? tight::minimumMinorDiameter(*fo, *s.allowable.value)
-                                    : std::nullopt);
+    s.minimumMinor
+            = result(jin2::textxj, "d1(计算)", t.minimumMinor,
+                     Lacks().from(gs.totalTension).from(s.allowable),
+                     fo && s.allowable.value ? tight::minimumMinorDiameter(*fo, *s.allowable.value)
+                                             : std::nullopt);
     const auto chosenD1 = [&] {
         return Lacks().input(t.minorDiameter, "d1(所选)");
     };
@@ -472,7 +479,8 @@ ReamedSolution solveReamed(const ReamedRecord &r)
     if (!r.force.isEmpty() && !r.distance.isEmpty() && !r.rmax.isEmpty() && !r.ri.distances.empty())
         s.torqueShare = shear::torqueShare(force, v(r.distance), v(r.rmax), r.ri.sum);
     // Fs is a field the user may type into: a value other than the formula's is the user's.
-    s.workingLoad = result(jian::Textfs, "Fs", r.workingLoad,
+    s.workingLoad = result(
+            jian::Textfs, "Fs", r.workingLoad,
             Lacks().input(r.force, "F")
                     .input(r.boltCount, "Z")
                     .input(r.distance, "L")
@@ -486,10 +494,12 @@ ReamedSolution solveReamed(const ReamedRecord &r)
     s.workingLoadTaken = takenValue(s.workingLoad);
     s.riCount = seriesCount(r.ri, r.boltCount, "ri");
     s.allowableShear = r.variableLoad
-            ? choice(jian::Textxyq, "[τ]", r.allowableShear, shear::variableAllowableShear(yieldPoint))
+            ? choice(jian::Textxyq, "[τ]", r.allowableShear,
+                     shear::variableAllowableShear(yieldPoint))
             : result(jian::Textxyq, "[τ]", r.allowableShear, Lacks().input(r.yieldPoint, "σs"),
                      shear::allowableShear(yieldPoint));
-    s.allowableBearing = bearing(jian::Textxyj, r.allowableBearing, r.yieldPoint,
+    s.allowableBearing = bearing(
+            jian::Textxyj, r.allowableBearing, r.yieldPoint,
             tight::bearingStress(r.heightMaterial == ReamedRecord::HeightMaterial::CastIron,
                                  r.variableLoad, yieldPoint, v(r.tensileStrength)));
     chosenStress(s.ranges, "许用切应力", s.allowableShear, 3);

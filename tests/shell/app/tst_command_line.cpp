@@ -562,27 +562,58 @@ void TestCommandLine::readmeCommands()
     QFile readme(BOLTDESIGN_SOURCE_DIR "/README.md");
     QVERIFY(readme.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(readme.readAll());
+    // The program's commands, in the code blocks and in the text. The gate's own commands
+    // (scripts/test.sh, package.sh, windows.sh, the long fuzzing runs) are what scripts/test.sh
+    // runs; they are not run from inside it.
     QStringList commands;
-    static const QRegularExpression block(R"(^ {4,}((?:boltdesign|for f in) .*?)(?:\s+# .*)?$)",
-                                          QRegularExpression::MultilineOption);
-    static const QRegularExpression span(R"(`(boltdesign [^`]*examples/[^`]*)`)");
+    static const QRegularExpression block(
+            R"(^ {4,}((?:scripts/run\.sh|for f in)\b.*?)(?:\s+# .*)?$)",
+            QRegularExpression::MultilineOption);
+    static const QRegularExpression span(R"(`(scripts/run\.sh [^`]*)`)");
     for (const QRegularExpressionMatch &m : block.globalMatch(text))
         commands << m.captured(1).trimmed();
     for (const QRegularExpressionMatch &m : span.globalMatch(text))
         commands << m.captured(1);
     QVERIFY(commands.size() >= 10);
 
+    // A clone as a newcomer has it: the repository's files, committed, with scripts/run.sh
+    // standing for the program it would build (the gate runs the real one's build).
     const QDir work(dir.filePath("readme"));
-    QVERIFY(QDir().mkpath(work.filePath("examples")) && QDir().mkpath(work.filePath("bin")));
-    QVERIFY(QFile::link(BOLTDESIGN_BINARY, work.filePath("bin/boltdesign")));
-    const QDir examples(BOLTDESIGN_SOURCE_DIR "/examples");
-    const QStringList samples = examples.entryList({"*.bolt"}, QDir::Files);
-    QCOMPARE(samples.size(), 3);
-    for (const QString &sample : samples)
-        QVERIFY(QFile::copy(examples.filePath(sample), work.filePath("examples/" + sample)));
+    QVERIFY(QDir().mkpath(work.path()));
+    QProcess files;
+    files.setWorkingDirectory(BOLTDESIGN_SOURCE_DIR);
+    files.start("git", {"ls-files", "-z"});
+    QVERIFY(files.waitForFinished(30000));
+    for (const QByteArray &name : files.readAllStandardOutput().split('\0')) {
+        if (name.isEmpty()
+            || !QFileInfo::exists(BOLTDESIGN_SOURCE_DIR "/" + QString::fromUtf8(name)))
+            continue;
+        const QString target = work.filePath(QString::fromUtf8(name));
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+        QVERIFY(QFile::copy(BOLTDESIGN_SOURCE_DIR "/" + QString::fromUtf8(name), target));
+    }
+    QFile stub(work.filePath("scripts/run.sh"));
+    QVERIFY(stub.remove() && stub.open(QIODevice::WriteOnly));
+    // As the real one, it leaves the folder build/ (its build) behind.
+    stub.write("#!/bin/sh\nmkdir -p \"$(dirname \"$0\")/../build\"\nexec '" BOLTDESIGN_BINARY
+               "' \"$@\"\n");
+    stub.close();
+    stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner);
+    const auto git = [&](const QStringList &arguments) {
+        QProcess process;
+        process.setWorkingDirectory(work.path());
+        process.start("git",
+                      QStringList({"-c", "user.name=t", "-c", "user.email=t@example.org"})
+                              + arguments);
+        process.waitForFinished(60000);
+        return process.readAllStandardOutput();
+    };
+    git({"init", "-q"});
+    git({"add", "-A"});
+    git({"commit", "-q", "-m", "clone"});
+    QCOMPARE(git({"status", "--porcelain"}), QByteArray());
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("PATH", work.filePath("bin") + ":" + env.value("PATH"));
     env.insert("QT_QPA_PLATFORM", "offscreen");
     for (const QString &command : commands) {
         // The one that opens a window runs until it is stopped.
@@ -597,9 +628,12 @@ void TestCommandLine::readmeCommands()
                  qPrintable(command + ": " + QString::number(code) + " "
                             + QString::fromUtf8(shell.readAllStandardError())));
     }
-    for (const char *written : {"cs.txt", "计算书.pdf", "答案.html", "分组题目/答案汇总.csv",
-                                "examples/紧螺栓.pdf", "examples/松螺栓.pdf"})
+    for (const char *written :
+         {"build/cs.txt", "build/计算书.pdf", "build/答案.html", "build/分组题目/答案汇总.csv",
+          "build/紧螺栓.pdf", "build/松螺栓.pdf"})
         QVERIFY2(QFileInfo(work.filePath(QString::fromUtf8(written))).size() > 0, written);
+    // Nothing written outside build/: the clone is as it was.
+    QCOMPARE(git({"status", "--porcelain"}), QByteArray());
 }
 
 // Saved on the start screen with the tight-bolt screen loaded: the report is that screen's.
