@@ -13,8 +13,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-install_missing "${BUILD_PACKAGES[@]}" libqt6test6 clang libclang-rt-14-dev clang-tidy clang-format locales \
-    poppler-utils reuse
+install_missing "${BUILD_PACKAGES[@]}" libqt6test6 clang libclang-rt-14-dev clang-tidy clazy clang-format \
+    locales poppler-utils reuse
 # Some suites run again under a decimal-comma locale.
 if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
     as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
@@ -59,8 +59,8 @@ format() {
     echo "licences: every file says its licence (reuse lint)"
 }
 
-# clang-tidy on each source whose text, or any header of the tree, or the checks, changed since
-# it last passed here; a fresh clone checks every file.
+# clang-tidy, and clazy's checks of Qt usage, on each source whose text, or any header of the
+# tree, or the checks, changed since it last passed here; a fresh clone checks every file.
 tidy() {
     local cache=build/tidy-cache
     mkdir -p "$cache"
@@ -74,12 +74,13 @@ tidy() {
         [ -f "$cache/$(echo "$file" | tr / _)-$key" ] || echo "$file"
     done >"$state/tidy"
     echo "clang-tidy: $(wc -l <"$state/tidy") of $(git ls-files 'src/*.cpp' ':!:src/*_windows.cpp' | wc -l) files changed since they last passed"
-    xargs -r -P 2 -I{} sh -c 'clang-tidy -p build/test --quiet "$1" 2>/dev/null && echo "clang-tidy: $1"' _ {} <"$state/tidy"
+    xargs -r -P 2 -I{} sh -c 'clang-tidy -p build/test --quiet "$1" 2>/dev/null \
+        && clazy-standalone -p build/test/compile_commands.json "$1" && echo "clang-tidy, clazy: $1"' _ {} <"$state/tidy"
     while read -r file; do
         rm -f "$cache/$(echo "$file" | tr / _)"-*
         touch "$cache/$(echo "$file" | tr / _)-$(cat "$file" | sha256sum | cut -c1-16)-$headers"
     done <"$state/tidy"
-    echo "clang-tidy: clean"
+    echo "clang-tidy, clazy: clean"
 }
 
 sanitized() {
@@ -120,7 +121,7 @@ fuzzing() {
 : "${FUZZ_SECONDS:=30}"
 phase "format and licences" format
 phase "tests" suites dev
-phase "clang-tidy" tidy
+phase "clang-tidy and clazy" tidy
 phase "tests with address and undefined-behaviour sanitizers" sanitized
 phase "fuzzing numeric text, the key filter, range hints, series and GBK lines, the design-file reader, and design files restored on the screens (${FUZZ_SECONDS} s each)" fuzzing
 phase "Debian package: lintian, AppStream metadata, desktop entry" bash scripts/package.sh

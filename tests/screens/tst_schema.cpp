@@ -72,9 +72,9 @@ private slots:
 void TestSchema::screensAreTheSchema()
 {
     Formjin1 jin1;
-    const std::unique_ptr<QWidget> screens[] = {
-            nullptr, std::make_unique<Formjin2>(jin1), std::make_unique<Formjian>(),
-            std::make_unique<Formsong>()};
+    const std::unique_ptr<QWidget> screens[]
+            = {nullptr, std::make_unique<Formjin2>(jin1), std::make_unique<Formjian>(),
+               std::make_unique<Formsong>()};
     for (const std::unique_ptr<QWidget> &owned : screens) {
         QWidget *screen = owned ? owned.get() : &jin1;
         const QString name = screen->objectName();

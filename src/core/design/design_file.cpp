@@ -95,7 +95,8 @@ SeriesState readSeries(const QString &screen, const QString &name, const QJsonVa
     state.sum = float(sum);
     if (!series.value("distances").isArray())
         fail(what + QStringLiteral("没有距离列表"));
-    for (const auto &distance : series.value("distances").toArray()) {
+    const QJsonArray distances = series.value("distances").toArray();
+    for (const QJsonValue &distance : distances) {
         if (!distance.isDouble() || !std::isfinite(distance.toDouble()))
             fail(what + QStringLiteral("中有一个距离不是数"));
         state.distances.push_back(distance.toDouble());

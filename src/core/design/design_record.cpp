@@ -80,7 +80,7 @@ GroupRecord group(const ScreenState &screen)
     g.lfh = c.text(jin1::Textlfh);
     g.sense = c.checked(jin1::Opty) ? GroupRecord::Sense::Same
             : c.checked(jin1::Optn) ? GroupRecord::Sense::Opposite
-                                : GroupRecord::Sense::None;
+                                    : GroupRecord::Sense::None;
     g.residualEntered = screen.residualEntered;
     g.torque = c.text(jin1::Textt);
     g.exactResidual = c.text(jin1::Textfpp);
@@ -108,7 +108,7 @@ TightRecord tight(const ScreenState &screen)
     t.minorDiameter = c.text(jin2::Textxj1);
     t.face = c.checked(jin2::Optju)    ? TightRecord::Face::Rectangle
             : c.checked(jin2::Optyuan) ? TightRecord::Face::Circle
-                                   : TightRecord::Face::None;
+                                       : TightRecord::Face::None;
     t.length = c.text(jin2::Textjul);
     t.width = c.text(jin2::Textjub);
     t.diameter = c.text(jin2::Textyuan);
@@ -140,7 +140,7 @@ ReamedRecord reamed(const ScreenState &screen)
     r.minimumHeight = c.text(jian::Texthmin);
     r.heightMaterial = c.checked(jian::Opt1) ? ReamedRecord::HeightMaterial::CastIron
             : c.checked(jian::Opt2)          ? ReamedRecord::HeightMaterial::Steel
-                                         : ReamedRecord::HeightMaterial::None;
+                                             : ReamedRecord::HeightMaterial::None;
     r.grade = tables::item(tables::grades(), c.index(jian::Cmb2));
     r.propertyClass = c.text(jian::Textdj);
     r.yieldPoint = c.text(jian::Textqf);

@@ -6,9 +6,9 @@
 #include "calc/group_calc.h"
 #include "design/answer_key.h"
 #include "design/design_keys.h"
-#include "design/schema.h"
 #include "design/design_record.h"
 #include "design/design_solver.h"
+#include "design/schema.h"
 #include "text/distance_series.h"
 #include "text/numeric_text.h"
 
@@ -23,7 +23,8 @@ namespace design {
 
 namespace {
 
-const QString kLayout = QStringLiteral("布置");
+// The symbol of the bolt layout in a teacher's ranges.
+constexpr QStringView kLayout = u"布置";
 
 // A value of the template that a variant varies, by the symbol the field holds.
 struct Varied
@@ -111,7 +112,8 @@ struct Loads
 std::optional<Loads> loadsOf(ScreenState *jin1)
 {
     const QString total = text(jin1, schema::jin1::Textf),
-                  lateral = text(jin1, schema::jin1::Textfv), axial = text(jin1, schema::jin1::Textfh);
+                  lateral = text(jin1, schema::jin1::Textfv),
+                  axial = text(jin1, schema::jin1::Textfh);
     if (total.isEmpty() || lateral.isEmpty() || axial.isEmpty())
         return std::nullopt;
     return Loads {numeric::read(total), numeric::read(lateral), numeric::read(axial)};
@@ -157,7 +159,7 @@ State draw(const State &task, QRandomGenerator &random, const QJsonObject &range
         field->insert(keys::kText, numeric::write(rounded(drawn, v.step)));
     }
     followComponents(state, task, ranges.contains(QStringLiteral("FΣ")));
-    const double scale = uniform(range(ranges, kLayout, 1.0));
+    const double scale = uniform(range(ranges, kLayout.toString(), 1.0));
     for (const Layout &l : kLayouts) {
         ScreenState *screen = screenOf(state, l.screen);
         if (!screen)
@@ -239,7 +241,7 @@ QStringList variedSymbols()
         if (!symbols.contains(QString::fromUtf8(v.control->holds)))
             symbols << QString::fromUtf8(v.control->holds);
     }
-    return symbols << kLayout;
+    return symbols << kLayout.toString();
 }
 
 std::variant<ClassSet, QString> variants(const State &task, int count, quint32 seed,

@@ -23,8 +23,8 @@ namespace design {
 // Lmax, rmax scaled together).
 QStringList variedSymbols();
 
-// The task of a design: its given data alone (the controls the schema flags as given), no result, no
-// reading off a table, no choice; shown on the screen where its bolt type starts.
+// The task of a design: its given data alone (the controls the schema flags as given), no result,
+// no reading off a table, no choice; shown on the screen where its bolt type starts.
 State taskState(const State &design);
 
 // A class set: its variants, and what was mended in the template on the way (a FΣ that is not

@@ -23,7 +23,11 @@ using design::Check;
 using design::Result;
 using design::Status;
 
-const QString kPi = QStringLiteral("3.1415926");
+// π as the formulas take it, as the sheet prints it.
+QString pi()
+{
+    return QStringLiteral("3.1415926");
+}
 
 // A value the sheet derives, printed by the sheet's one rule for results, with the real minus
 // sign; nothing beyond the double range.
@@ -498,7 +502,7 @@ void tightBolt(Builder &b, const design::GroupRecord &g, const design::GroupSolu
     b.quantity(QStringLiteral("静强度计算的许用应力"), "[σ]", "σs/S",
                t.yieldPoint + " / " + t.safety, s.allowable, "MPa");
     b.quantity(QStringLiteral("螺栓小径的最小值"), "d1", "√(5.2·Fo/(π·[σ]))",
-               "√(5.2 × " + p(gs.totalTension) + " / (" + kPi + " × " + p(s.allowable) + "))",
+               "√(5.2 × " + p(gs.totalTension) + " / (" + pi() + " × " + p(s.allowable) + "))",
                s.minimumMinor, "mm");
     b.datum(QStringLiteral("螺栓型号（由表四确定）"), "", t.size);
     b.datum(QStringLiteral("所选螺栓的小径（由表四查得）"), "d1", t.minorDiameter, "mm");
@@ -514,14 +518,14 @@ void tightBolt(Builder &b, const design::GroupRecord &g, const design::GroupSolu
     b.check(QStringLiteral("所选螺栓的尺寸"), "d1(所选)", "≥", "d1(计算)", s.size, t.minorDiameter,
             p(s.minimumMinor), QStringLiteral("所选螺栓太小，应选更大的型号"));
     b.derived(QStringLiteral("所选螺栓的计算应力"), "σca", "1.3·Fo/(π·d1²/4)",
-              "1.3 × " + p(gs.totalTension) + " / (" + kPi + " × " + t.minorDiameter + "² / 4)",
+              "1.3 × " + p(gs.totalTension) + " / (" + pi() + " × " + t.minorDiameter + "² / 4)",
               shown(s.tensileStress), "MPa");
     b.check(QStringLiteral("所选螺栓的拉伸强度"), "σca", "≤", "[σ]", s.tension,
             shown(s.tensileStress), p(s.allowable),
             QStringLiteral("螺栓的拉伸强度不够，应选更大的型号"));
     const QString factor = numeric::write(s.preloadLimitFactor);
     b.derived(QStringLiteral("预紧力的上限"), "F′max", factor + "·σs·π·d1²/4",
-              factor + " × " + t.yieldPoint + " × " + kPi + " × " + t.minorDiameter + "² / 4",
+              factor + " × " + t.yieldPoint + " × " + pi() + " × " + t.minorDiameter + "² / 4",
               shown(s.preloadLimit), "N");
     b.check(QStringLiteral("预紧力不超过上限"), "F′取", "≤", "F′max", s.preload, g.preloadTaken,
             shown(s.preloadLimit),
@@ -544,8 +548,8 @@ void tightBolt(Builder &b, const design::GroupRecord &g, const design::GroupSolu
     } else if (t.face == design::TightRecord::Face::Circle) {
         b.datum(QStringLiteral("圆形结合面的直径"), "D", t.diameter, "mm");
         b.quantity(QStringLiteral("结合面的抗弯截面模量"), "W", "π·D³/32",
-                   kPi + " × " + t.diameter + "³ / 32", s.modulus, "mm³");
-        b.quantity(QStringLiteral("结合面面积"), "A", "π·D²/4", kPi + " × " + t.diameter + "² / 4",
+                   pi() + " × " + t.diameter + "³ / 32", s.modulus, "mm³");
+        b.quantity(QStringLiteral("结合面面积"), "A", "π·D²/4", pi() + " × " + t.diameter + "² / 4",
                    s.area, "mm²");
     }
     if (s.allowableBearing.chosen) {
@@ -586,7 +590,7 @@ void tightBolt(Builder &b, const design::GroupRecord &g, const design::GroupSolu
         b.datum(QStringLiteral("螺纹疲劳缺口系数（由表三查得）"), "Kσ", t.notchFactor);
         b.datum(QStringLiteral("应力幅安全系数（由表二查得）"), "Sa", t.amplitudeSafety);
         b.derived(QStringLiteral("螺栓的应力幅"), "σa", "2·Kc·F/(π·d1²)",
-                  "2 × " + g.stiffness + " × " + p(gs.workingLoad) + " / (" + kPi + " × "
+                  "2 × " + g.stiffness + " × " + p(gs.workingLoad) + " / (" + pi() + " × "
                           + t.minorDiameter + "²)",
                   shownSingle(s.amplitude), "MPa");
         b.derived(QStringLiteral("许用应力幅"), "[σa]", "εσ·0.32·σb/(Sa·Kσ)",
@@ -652,7 +656,7 @@ void reamedBolt(Builder &b, const design::ReamedRecord &r, const design::ReamedS
         b.quantity(QStringLiteral("许用挤压应力"), "[σp]", "σs/1.25", r.yieldPoint + " / 1.25",
                    s.allowableBearing, "MPa");
     b.quantity(QStringLiteral("螺栓抗剪面直径的最小值"), "d", "√(4·Fs/(π·m·[τ]))",
-               "√(4 × " + n(s.workingLoad) + " / (" + kPi + " × " + r.faces + " × "
+               "√(4 × " + n(s.workingLoad) + " / (" + pi() + " × " + r.faces + " × "
                        + n(s.allowableShear) + "))",
                s.minimumDiameter, "mm");
     b.datum(QStringLiteral("螺栓型号"), "", r.size.trimmed());
@@ -667,7 +671,7 @@ void reamedBolt(Builder &b, const design::ReamedRecord &r, const design::ReamedS
     b.check(QStringLiteral("所选螺栓的尺寸"), "ds", "≥", "d(计算)", s.size, r.shankDiameter,
             p(s.minimumDiameter), QStringLiteral("所选螺栓太小，应选更大的型号"));
     b.derived(QStringLiteral("螺栓光杆的切应力"), "τ", "Fs/(m·π·ds²/4)",
-              n(s.workingLoad) + " / (" + r.faces + " × " + kPi + " × " + r.shankDiameter
+              n(s.workingLoad) + " / (" + r.faces + " × " + pi() + " × " + r.shankDiameter
                       + "² / 4)",
               shown(s.shearStress), "MPa");
     b.check(QStringLiteral("螺栓的抗剪强度"), "τ", "≤", "[τ]", s.shear, shown(s.shearStress),
@@ -696,7 +700,7 @@ void looseBolt(Builder &b, const design::LooseRecord &l, const design::LooseSolu
     b.quantity(QStringLiteral("螺栓的许用拉应力"), "[σ]", "σs/S", l.yieldPoint + " / " + l.safety,
                s.allowable, "MPa");
     b.quantity(QStringLiteral("螺栓小径的最小值"), "d1", "√(4·F/(Z·π·[σ]))",
-               "√(4 × " + l.force + " / (" + l.boltCount + " × " + kPi + " × " + p(s.allowable)
+               "√(4 × " + l.force + " / (" + l.boltCount + " × " + pi() + " × " + p(s.allowable)
                        + "))",
                s.minimumDiameter, "mm");
     b.datum(QStringLiteral("螺栓型号"), "", l.size);

@@ -264,8 +264,8 @@ QString tableText(const Reference &table)
         for (const Thread &t : threads())
             lines << QStringLiteral("%1%2：粗牙螺距 %3，细牙螺距 %4，中径 %5，小径 %6")
                              .arg(t.size(),
-                                  t.secondSeries ? QStringLiteral("（第二系列）") : QString())
-                             .arg(numeric::write(t.pitch), t.finePitches, t.pitchDiameter(),
+                                  t.secondSeries ? QStringLiteral("（第二系列）") : QString(),
+                                  numeric::write(t.pitch), t.finePitches, t.pitchDiameter(),
                                   t.minorDiameter());
     } else if (table.number == safetyFactorTable().number) {
         for (const bool variable : {false, true}) {
@@ -289,8 +289,8 @@ QString tableText(const Reference &table)
         QStringList sizes, notches;
         for (const Factor &f : sizeFactors())
             sizes << QStringLiteral("d %1%2 mm：%3")
-                             .arg(&f == &sizeFactors().front() ? QStringLiteral("≤") : QString())
-                             .arg(numeric::write(f.key), numeric::write(f.value));
+                             .arg(&f == &sizeFactors().front() ? QStringLiteral("≤") : QString(),
+                                  numeric::write(f.key), numeric::write(f.value));
         for (const Factor &f : notchFactors())
             notches << QStringLiteral("σb %1 MPa：%2")
                                .arg(numeric::write(f.key), numeric::write(f.value));

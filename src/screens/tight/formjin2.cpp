@@ -397,7 +397,8 @@ void Formjin2::Command4_Click()
     }
     // The joint opens: the group needs a larger residual preload, and with it a new F′.
     QLineEdit *residualField = jin1.residualPreloadField();
-    const QString current = numeric::writeSingle(group::residualAsTaken(fields::value(residualField)));
+    const QString current
+            = numeric::writeSingle(group::residualAsTaken(fields::value(residualField)));
     const std::optional<QString> larger = dialogs().input(
             this, "不符合要求,底座受拉边会开缝\r\n请增大F″(" + current + ")的取值", "提示",
             QPoint(480, 1800));

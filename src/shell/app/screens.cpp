@@ -73,9 +73,14 @@ Slot<Formjin1> jin1;
 Slot<Formjin2> jin2;
 Slot<Formjian> jian;
 Slot<Formsong> song;
-std::function<void()> endAction = [] {
-    QCoreApplication::exit(0);
-};
+// What ending the program does: the application's exit, or what a test puts in its place.
+std::function<void()> &endAction()
+{
+    static std::function<void()> action = [] {
+        QCoreApplication::exit(0);
+    };
+    return action;
+}
 
 template<class Action> void forSlot(Id screen, Action action)
 {
@@ -222,7 +227,7 @@ void endProgram()
                 w->hide();
         });
     }
-    endAction();
+    endAction()();
 }
 
 bool ending()
@@ -232,7 +237,7 @@ bool ending()
 
 void setEndAction(std::function<void()> action)
 {
-    endAction = std::move(action);
+    endAction() = std::move(action);
 }
 
 void unloadAll()

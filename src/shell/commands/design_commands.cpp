@@ -30,7 +30,11 @@ namespace design {
 
 namespace {
 
-const QString kTitle = QStringLiteral("螺栓设计");
+// The title of the program's messages.
+QString title()
+{
+    return QStringLiteral("螺栓设计");
+}
 
 QList<DialogService::FileType> designFiles()
 {
@@ -85,7 +89,7 @@ bool mayReplaceDesign(QWidget *screen)
     if (write(take()) == savedDesign())
         return true;
     const std::optional<int> answer = dialogs().choose(
-            screen, QStringLiteral("当前设计有未保存的修改。要先保存吗？"), kTitle,
+            screen, QStringLiteral("当前设计有未保存的修改。要先保存吗？"), title(),
             {QStringLiteral("保存"), QStringLiteral("不保存"), QStringLiteral("取消")});
     if (!answer || *answer == 2)
         return false;
@@ -104,11 +108,11 @@ bool saveDesign(QWidget *screen)
     if (bytes.size() > kMaxFileSize) {
         dialogs().message(
                 screen, files::cannotSaveMessage(*path, QStringLiteral("设计太大（超过 32 MB）。")),
-                kTitle, DialogService::Icon::Stop);
+                title(), DialogService::Icon::Stop);
         return false;
     }
     if (const std::optional<QString> failure = files::writeAtomically(*path, bytes)) {
-        dialogs().message(screen, files::cannotSaveMessage(*path, *failure), kTitle,
+        dialogs().message(screen, files::cannotSaveMessage(*path, *failure), title(),
                           DialogService::Icon::Stop);
         return false;
     }
@@ -127,7 +131,7 @@ void openDesign(QWidget *screen)
         return;
     if (const std::optional<QString> failure = openDesignFile(*path, true))
         dialogs().message(screen, QStringLiteral("不能打开设计文件：%1\n%2").arg(*path, *failure),
-                          kTitle, DialogService::Icon::Stop);
+                          title(), DialogService::Icon::Stop);
 }
 
 void exportSheet(QWidget *screen)
@@ -141,13 +145,18 @@ void exportSheet(QWidget *screen)
     if (!path || path->isEmpty())
         return;
     if (const std::optional<QString> failure = writeSheet(*path, sheetOfScreens(), type))
-        dialogs().message(screen, files::cannotSaveMessage(*path, *failure), kTitle,
+        dialogs().message(screen, files::cannotSaveMessage(*path, *failure), title(),
                           DialogService::Icon::Stop);
 }
 
 namespace {
 
-std::optional<TitleBlock> current;
+// The title block of this run, once the student entered it or a design brought one.
+std::optional<TitleBlock> &current()
+{
+    static std::optional<TitleBlock> block;
+    return block;
+}
 
 // What the student enters once for every design: kept in the user's settings.
 const char *const kRemembered[] = {"student", "number", "class"};
@@ -167,9 +176,9 @@ TitleBlock newTitleBlock()
 
 TitleBlock &titleBlock()
 {
-    if (!current)
-        current = newTitleBlock();
-    return *current;
+    if (!current())
+        current() = newTitleBlock();
+    return *current();
 }
 
 void makeClassVariants(QWidget *screen)

@@ -11,11 +11,15 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("螺栓设计");
+// The title of the program's messages.
+QString title()
+{
+    return QStringLiteral("螺栓设计");
+}
 
 void refuse(QWidget *screen, const QString &why)
 {
-    dialogs().message(screen, why, kTitle, DialogService::Icon::Stop);
+    dialogs().message(screen, why, title(), DialogService::Icon::Stop);
 }
 
 } // namespace
