@@ -62,24 +62,21 @@ format() {
 # clang-tidy, and clazy's checks of Qt usage, on each source whose text, or any header of the
 # tree, or the checks, changed since it last passed here; a fresh clone checks every file.
 tidy() {
-    local cache=build/tidy-cache
+    local cache=build/tidy-cache headers files
     mkdir -p "$cache"
     [ "${BOLTDESIGN_TIDY:-}" = all ] && rm -f "$cache"/*
-    local headers
     headers=$(git ls-files 'src/*.h' .clang-tidy | xargs cat | sha256sum | cut -c1-16)
     # The Windows-only sources are built and checked by scripts/windows.sh.
-    git ls-files 'src/*.cpp' ':!:src/*_windows.cpp' | while read -r file; do
-        local key
-        key=$(cat "$file" | sha256sum | cut -c1-16)-$headers
-        [ -f "$cache/$(echo "$file" | tr / _)-$key" ] || echo "$file"
+    files=$(git ls-files 'src/*.cpp' ':!:src/*_windows.cpp')
+    for file in $files; do
+        mark="$cache/$(echo "$file" | tr / _)-$(sha256sum <"$file" | cut -c1-16)-$headers"
+        [ -f "$mark" ] || echo "$file $mark"
     done >"$state/tidy"
-    echo "clang-tidy: $(wc -l <"$state/tidy") of $(git ls-files 'src/*.cpp' ':!:src/*_windows.cpp' | wc -l) files changed since they last passed"
-    xargs -r -P 2 -I{} sh -c 'clang-tidy -p build/test --quiet "$1" 2>/dev/null \
-        && clazy-standalone -p build/test/compile_commands.json "$1" && echo "clang-tidy, clazy: $1"' _ {} <"$state/tidy"
-    while read -r file; do
-        rm -f "$cache/$(echo "$file" | tr / _)"-*
-        touch "$cache/$(echo "$file" | tr / _)-$(cat "$file" | sha256sum | cut -c1-16)-$headers"
-    done <"$state/tidy"
+    echo "clang-tidy: $(wc -l <"$state/tidy") of $(echo "$files" | wc -l) files changed since they last passed"
+    # A file that passes is marked at once, so that a failure elsewhere does not check it again.
+    xargs -r -P 2 -L 1 sh -c 'clang-tidy -p build/test --quiet "$0" 2>/dev/null \
+        && clazy-standalone -p build/test/compile_commands.json "$0" && touch "$1" \
+        && echo "clang-tidy, clazy: $0"' <"$state/tidy"
     echo "clang-tidy, clazy: clean"
 }
 

@@ -96,7 +96,7 @@ SeriesState readSeries(const QString &screen, const QString &name, const QJsonVa
     if (!series.value("distances").isArray())
         fail(what + QStringLiteral("没有距离列表"));
     const QJsonArray distances = series.value("distances").toArray();
-    for (const QJsonValue &distance : distances) {
+    for (const auto &distance : distances) {
         if (!distance.isDouble() || !std::isfinite(distance.toDouble()))
             fail(what + QStringLiteral("中有一个距离不是数"));
         state.distances.push_back(distance.toDouble());
