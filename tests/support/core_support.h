@@ -28,3 +28,12 @@ const QStringList &looseExampleLines();
 // Fv 4000, Fh 8000, F″ 14328.0547971779, F′ 25500, F 3882.35294117647, Fo 26470.5882352941, no
 // gasket chosen), with the joined parts' material as given.
 QStringList tightExampleLines(const QString &material);
+
+namespace design {
+struct Record;
+struct State;
+} // namespace design
+
+// The state of the screens a record describes: what a student would have on the screens after
+// typing and choosing what it holds, saved. Controls the record says nothing of are left out.
+design::State stateOf(const design::Record &record);

@@ -58,3 +58,8 @@ std::optional<int> ScriptedDialogs::choose(QWidget *, const QString &text, const
     asked.append({Asked::Choice, text, title, Icon::Information, {}, {}, {}});
     return choiceAnswers.isEmpty() ? std::optional<int>(defaultChoice) : choiceAnswers.dequeue();
 }
+
+void ScriptedDialogs::showFile(const QString &path)
+{
+    asked.append({Asked::Show, path, {}, Icon::Information, {}, {}, {}});
+}

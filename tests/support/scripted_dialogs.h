@@ -15,7 +15,7 @@ class ScriptedDialogs : public DialogService
 public:
     struct Asked
     {
-        enum Kind { Message, Input, SaveFile, OpenFile, Folder, Form, Progress, Choice } kind;
+        enum Kind { Message, Input, SaveFile, OpenFile, Folder, Form, Progress, Choice, Show } kind;
         QString text; // message or prompt; the proposed file name
         QString title;
         Icon icon = Icon::Information;
@@ -44,6 +44,7 @@ public:
                                         int *chosenType = nullptr) override;
     std::optional<QStringList> form(QWidget *parent, const QString &title,
                                     const QStringList &labels, const QStringList &values) override;
+    void showFile(const QString &path) override;
     void progress(QWidget *parent, const QString &title, const QString &text, int steps,
                   const std::function<void(const std::function<bool(int done)> &)> &work) override;
     // The buttons the scripted user presses in questions, in order; when none is left, the one

@@ -184,10 +184,12 @@ public:
     // unfinished with what it still lacks.
     void check(const QString &name, const QString &left, const QString &sign, const QString &right,
                const Check &c, const QString &leftNumber, const QString &rightNumber,
-               const QString &failing)
+               const QString &failing, Line::Category category = Line::Category::Check)
     {
         Line l = line(Kind::Check, name, {}, left + " " + sign + " " + right);
+        l.category = category;
         Line row = line(Kind::Summary, name, {}, l.formula);
+        row.category = category;
         switch (c.status) {
         case Status::Passed:
         case Status::Failed: {
@@ -255,6 +257,7 @@ public:
             advice += QStringLiteral("（%1）").arg(c.note);
         Line l = line(Kind::Check, c.name + c.symbol + QStringLiteral("的取值"), {},
                       formulas.join(QStringLiteral(" 或 ")), numbers);
+        l.category = Line::Category::Range;
         l.status = holds ? Line::Status::Passed : Line::Status::Failed;
         l.verdict = holds ? QStringLiteral("满足") : QStringLiteral("不满足：") + advice;
         Line row = l;
@@ -274,17 +277,18 @@ public:
     // A check that stands only where its case arises.
     void check(const QString &name, const QString &left, const QString &sign, const QString &right,
                const std::optional<Check> &c, const QString &leftNumber, const QString &rightNumber,
-               const QString &failing)
+               const QString &failing, Line::Category category = Line::Category::Check)
     {
         if (c)
-            check(name, left, sign, right, *c, leftNumber, rightNumber, failing);
+            check(name, left, sign, right, *c, leftNumber, rightNumber, failing, category);
     }
 
     // The distances confirmed against the bolt count, where their numbers differ.
     void count(const std::optional<Check> &c, const QString &symbol)
     {
         check(QStringLiteral("已确认的距离%1与螺栓个数Z相符").arg(symbol),
-              QStringLiteral("%1的个数").arg(symbol), "=", "Z", c, {}, {}, {});
+              QStringLiteral("%1的个数").arg(symbol), "=", "Z", c, {}, {}, {},
+              Line::Category::Count);
     }
 
     // A value read off a table, compared with the table: in the checks and the conclusion, a
@@ -299,6 +303,7 @@ public:
                         ? QStringLiteral("%1中没有%2").arg(r.table, r.entry)
                         : QStringLiteral("%1（%2）：%3%4").arg(r.table, r.entry, r.expected, unit));
         l.status = r.agrees ? Line::Status::Passed : Line::Status::Failed;
+        l.category = Line::Category::Reading;
         l.verdict = r.agrees ? QStringLiteral("与表相符")
                              : QStringLiteral("与表不符：应按%1重新查取%2").arg(r.table, r.symbol);
         Line row = l;
@@ -476,10 +481,12 @@ void group(Builder &b, Sheet &sheet, const design::GroupRecord &g, const design:
     b.ranges(s.ranges);
     b.check(QStringLiteral("取用的残余预紧力不小于按公式算得的残余预紧力"), "F″取", "≥", "F″",
             s.residualTaken, residual.shown, p(residual),
-            QStringLiteral("F″取小于结合面不滑移所需的残余预紧力，应增大F″取"));
+            QStringLiteral("F″取小于结合面不滑移所需的残余预紧力，应增大F″取"),
+            Line::Category::Taken);
     b.check(QStringLiteral("取用的预紧力不小于所需的预紧力"), "F′取", "≥", "F′", s.preloadTaken,
             g.preloadTaken, p(s.preload),
-            QStringLiteral("预紧力不足，结合面的摩擦力承受不了横向载荷，应增大F′取"));
+            QStringLiteral("预紧力不足，结合面的摩擦力承受不了横向载荷，应增大F′取"),
+            Line::Category::Taken);
     b.derived(QStringLiteral("最大受载螺栓受载后的残余预紧力"), "F″实", "F′取 − (1 − Kc)·F",
               g.preloadTaken + " − (1 − " + g.stiffness + ") × " + p(s.workingLoad),
               s.staysTight.status == Status::Unfinished ? QString() : shown(s.residualUnderLoad),
@@ -666,7 +673,8 @@ void reamedBolt(Builder &b, const design::ReamedRecord &r, const design::ReamedS
     b.count(s.riCount, "ri");
     b.check(QStringLiteral("取用的工作载荷不小于按公式算得的工作载荷"), "Fs取", "≥", "Fs",
             s.workingLoadTaken, s.workingLoad.shown, p(s.workingLoad),
-            QStringLiteral("Fs取小于按已知数据算得的工作载荷，应按公式重新计算Fs"));
+            QStringLiteral("Fs取小于按已知数据算得的工作载荷，应按公式重新计算Fs"),
+            Line::Category::Taken);
     b.ranges(s.ranges);
     b.check(QStringLiteral("所选螺栓的尺寸"), "ds", "≥", "d(计算)", s.size, r.shankDiameter,
             p(s.minimumDiameter), QStringLiteral("所选螺栓太小，应选更大的型号"));

@@ -27,6 +27,11 @@ struct Line
     QString unit; // N·mm
     enum class Status { Passed, Failed, Unfinished };
     Status status = Status::Passed; // a check's verdict
+    // What a check checks: the design's strength and its road (Check), a value read off a table
+    // (Reading), a choice within the course's range (Range), a value taken over a formula's
+    // (Taken), the distances confirmed against Z (Count).
+    enum class Category { Check, Reading, Range, Taken, Count };
+    Category category = Category::Check;
     QString verdict; // 满足, 不满足 with the reason, 未完成 with what is missing
 };
 

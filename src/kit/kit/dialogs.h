@@ -62,6 +62,8 @@ public:
     virtual std::optional<QStringList> form(QWidget *parent, const QString &title,
                                             const QStringList &labels, const QStringList &values)
             = 0;
+    // Opens a file the program wrote with the desktop's program for it (a browser for a page).
+    virtual void showFile(const QString &path) = 0;
 };
 
 // The service in use; the program installs the Qt one at start, the tests a scripted one.

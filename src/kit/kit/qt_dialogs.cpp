@@ -6,6 +6,7 @@
 #include "entry/num_filter.h"
 #include "widgets.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QUrl>
 
 void QtDialogs::message(QWidget *parent, const QString &text, const QString &title, Icon icon)
 {
@@ -168,4 +170,9 @@ void QtDialogs::progress(QWidget *parent, const QString &title, const QString &t
         return !dialog.wasCanceled();
     });
     dialog.reset();
+}
+
+void QtDialogs::showFile(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

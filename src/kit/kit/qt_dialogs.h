@@ -21,6 +21,7 @@ public:
                                         int *chosenType = nullptr) override;
     std::optional<QStringList> form(QWidget *parent, const QString &title,
                                     const QStringList &labels, const QStringList &values) override;
+    void showFile(const QString &path) override;
     void progress(QWidget *parent, const QString &title, const QString &text, int steps,
                   const std::function<void(const std::function<bool(int done)> &)> &work) override;
 };

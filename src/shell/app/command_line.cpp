@@ -10,6 +10,7 @@
 #include "design/design_report.h"
 #include "design/schema.h"
 #include "design/variants.h"
+#include "marking/marking.h"
 #include "output/variant_files.h"
 #include "report/report_lines.h"
 
@@ -187,6 +188,23 @@ Request parse(const QStringList &arguments)
             QStringLiteral("replace"),
             QStringLiteral(
                     "--variants 的输出文件夹中已有分组题目的文件时，替换它们（否则不写）。"));
+    const QCommandLineOption grade(
+            QStringLiteral("grade"),
+            QStringLiteral("不打开窗口，批改文件夹中全班交来的计算书和设计文件（含子文件夹），按 "
+                           "--tasks 的题目核对，写出成绩（-o 以 .html 或 .csv 结尾）。"),
+            QStringLiteral("作业文件夹"));
+    const QCommandLineOption tasks(
+            QStringLiteral("tasks"),
+            QStringLiteral("--grade 的题目：--variants 写出的文件夹，或全班共用的一个题目文件。"),
+            QStringLiteral("题目"));
+    const QCommandLineOption roster(
+            QStringLiteral("roster"),
+            QStringLiteral("--grade 的名单（CSV：学号,姓名,题号；UTF-8 或 GBK）。"),
+            QStringLiteral("名单"));
+    const QCommandLineOption rubric(
+            QStringLiteral("rubric"),
+            QStringLiteral("--grade 的评分标准（JSON，如 {\"满分\": 100, \"校核不满足\": 10}）。"),
+            QStringLiteral("文件"));
     parser.addOption(report);
     parser.addOption(sheet);
     parser.addOption(answer);
@@ -195,6 +213,10 @@ Request parse(const QStringList &arguments)
     parser.addOption(seed);
     parser.addOption(ranges);
     parser.addOption(replace);
+    parser.addOption(grade);
+    parser.addOption(tasks);
+    parser.addOption(roster);
+    parser.addOption(rubric);
     parser.addOption(output);
     parser.addPositionalArgument(QStringLiteral("设计文件"),
                                  QStringLiteral("启动时打开的设计文件 (*.bolt)。"),
@@ -211,7 +233,7 @@ Request parse(const QStringList &arguments)
         say(stdout,
             helpText(parser.applicationDescription(),
                      {help, version, report, sheet, answer, variants, from, seed, ranges, replace,
-                      output}));
+                      grade, tasks, roster, rubric, output}));
         request.exitCode = 0;
         return request;
     }
@@ -223,6 +245,30 @@ Request parse(const QStringList &arguments)
         return request;
     }
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(grade)) {
+        const QString suffix = QFileInfo(parser.value(output)).suffix().toLower();
+        if (!parser.isSet(tasks) || !parser.isSet(output) || !files.isEmpty()
+            || parser.isSet(report) || parser.isSet(sheet) || parser.isSet(answer)
+            || parser.isSet(variants)
+            || (suffix != QLatin1String("html") && suffix != QLatin1String("csv"))) {
+            say(stderr,
+                QStringLiteral("boltdesign: --grade 需要作业文件夹、--tasks 题目和以 .html 或 "
+                               ".csv 结尾的 -o 输出文件。\n"));
+            return request;
+        }
+        if (!QFileInfo(parser.value(grade)).isDir()) {
+            say(stderr, QStringLiteral("boltdesign: %1 不是文件夹。\n").arg(parser.value(grade)));
+            return request;
+        }
+        request.mode = Mode::Grade;
+        request.design = parser.value(grade);
+        request.tasks = parser.value(tasks);
+        request.roster = parser.value(roster);
+        request.rubric = parser.value(rubric);
+        request.output = parser.value(output);
+        request.exitCode = 0;
+        return request;
+    }
     if (parser.isSet(variants)) {
         bool countOk = false, seedOk = false;
         request.count = parser.value(variants).toInt(&countOk);
@@ -323,8 +369,51 @@ Request parse(const QStringList &arguments)
     return request;
 }
 
+namespace {
+
+// A class's hand-ins marked, and the result written: nothing in the folder of hand-ins or of the
+// tasks is written but the result itself, where -o puts it there.
+int grade(const Request &request)
+{
+    const std::variant<QList<marking::Task>, QString> tasks = marking::readTasks(request.tasks);
+    if (const QString *why = std::get_if<QString>(&tasks))
+        return refuse(*why);
+    QList<marking::Student> roster;
+    if (!request.roster.isEmpty()) {
+        const auto bytes = files::readRegular(request.roster, 1 << 20, QStringLiteral("名单"));
+        if (const QString *why = std::get_if<QString>(&bytes))
+            return refuse(QStringLiteral("不能读取名单 %1：%2").arg(request.roster, *why));
+        const auto read = marking::readRoster(std::get<QByteArray>(bytes));
+        if (const QString *why = std::get_if<QString>(&read))
+            return refuse(QStringLiteral("名单 %1：%2").arg(request.roster, *why));
+        roster = std::get<QList<marking::Student>>(read);
+    }
+    marking::Rubric rubric = marking::Rubric::standard();
+    if (!request.rubric.isEmpty()) {
+        const auto bytes = files::readRegular(request.rubric, 65536, QStringLiteral("评分标准"));
+        if (const QString *why = std::get_if<QString>(&bytes))
+            return refuse(QStringLiteral("不能读取评分标准 %1：%2").arg(request.rubric, *why));
+        const auto read = marking::Rubric::fromJson(std::get<QByteArray>(bytes));
+        if (const QString *why = std::get_if<QString>(&read))
+            return refuse(QStringLiteral("评分标准 %1：%2").arg(request.rubric, *why));
+        rubric = std::get<marking::Rubric>(read);
+    }
+    const QList<marking::Submission> submissions = marking::collect(request.design, request.output);
+    const std::optional<marking::Class> marked
+            = marking::mark(submissions, std::get<QList<marking::Task>>(tasks), roster, rubric);
+    const bool html = QFileInfo(request.output).suffix().toLower() == QLatin1String("html");
+    if (const std::optional<QString> failure = files::writeAtomically(
+                request.output, html ? marking::toHtml(*marked) : marking::toCsv(*marked)))
+        return refuse(files::cannotSaveMessage(request.output, *failure));
+    return 0;
+}
+
+} // namespace
+
 int write(const Request &request)
 {
+    if (request.mode == Mode::Grade)
+        return grade(request);
     const std::variant<design::State, QString> state = design::readDesignFile(request.design);
     if (const QString *why = std::get_if<QString>(&state))
         return refuse(QStringLiteral("不能打开设计文件 %1：%2").arg(request.design, *why));

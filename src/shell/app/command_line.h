@@ -15,11 +15,14 @@
 //                                          sheet and key, and a table of the keys; a folder
 //                                          that holds files of a set is replaced only with
 //                                          --replace
+//   boltdesign --grade FOLDER --tasks TASKS [--roster R.csv] [--rubric R.json] -o OUT
+//                                          a class's hand-ins marked against their tasks, as
+//                                          an HTML page or CSV by OUT's name
 //   boltdesign --help | --version
 // The modes without a window need no display and are no second running copy.
 namespace commandline {
 
-enum class Mode { Program, Report, Sheet, Answer, Variants, Done };
+enum class Mode { Program, Report, Sheet, Answer, Variants, Grade, Done };
 
 struct Request
 {
@@ -31,6 +34,7 @@ struct Request
     quint32 seed = 0;
     QString ranges; // a JSON file of ranges per symbol, if any
     bool replace = false; // class variants may replace the files of an older set
+    QString tasks, roster, rubric; // the marking's tasks, and its roster and rubric if any
 };
 
 // Parses the arguments (the program's name first). Help, version and usage errors are printed

@@ -23,7 +23,7 @@ namespace {
 // Whether an argument asks for a sheet, a key or class variants.
 bool writesSheets(const char *argument)
 {
-    for (const char *option : {"--sheet", "--answer", "--variants"}) {
+    for (const char *option : {"--sheet", "--answer", "--variants", "--grade"}) {
         const std::size_t length = std::strlen(option);
         if (std::strncmp(argument, option, length) == 0
             && (argument[length] == '\0' || argument[length] == '='))

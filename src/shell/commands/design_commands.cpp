@@ -9,6 +9,7 @@
 #include "design/design_record.h"
 #include "design/variants.h"
 #include "kit/dialogs.h"
+#include "marking/marking.h"
 #include "output/sheet_output.h"
 #include "output/variant_files.h"
 
@@ -66,6 +67,8 @@ void addCommands(QWidget *screen)
     QAction *classVariants = command(screen, QStringLiteral("生成分组题目…"), QKeySequence());
     QObject::connect(classVariants, &QAction::triggered, screen,
                      [screen] { makeClassVariants(screen); });
+    QAction *marking = command(screen, QStringLiteral("批改作业…"), QKeySequence());
+    QObject::connect(marking, &QAction::triggered, screen, [screen] { gradeClass(screen); });
 }
 
 namespace {
@@ -181,6 +184,35 @@ TitleBlock &titleBlock()
     return *current();
 }
 
+// Work too long for the window's thread runs on a thread of its own, under a progress dialog of
+// `steps` steps that can stop it: `work` reports the steps it has done to the function it is
+// given, which answers false once the user has stopped.
+void inBackground(QWidget *screen, const QString &title, const QString &text, int steps,
+                  const std::function<void(const std::function<bool(int)> &)> &work)
+{
+    std::atomic<int> done {0};
+    std::atomic<bool> stop {false};
+    dialogs().progress(screen, title, text, steps, [&](const std::function<bool(int)> &goOn) {
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            work([&](int step) {
+                done = step;
+                return !stop;
+            });
+        }));
+        QEventLoop loop;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+            if (!goOn(done))
+                stop = true;
+        });
+        QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        tick.start(50);
+        worker->start();
+        loop.exec();
+        worker->wait();
+    });
+}
+
 void makeClassVariants(QWidget *screen)
 {
     const QString title = QStringLiteral("生成分组题目");
@@ -224,36 +256,17 @@ void makeClassVariants(QWidget *screen)
     // The draws and the sheets take a while for many variants: they run off the window's
     // thread, under a progress dialog that can stop them before anything is written.
     const State task = take();
-    std::atomic<int> done {0};
-    std::atomic<bool> stop {false};
     std::variant<ClassSet, QString> found = QString();
     std::optional<QString> failure;
-    dialogs().progress(
-            screen, title, QStringLiteral("正在生成分组题目…"), 2 * count,
-            [&](const std::function<bool(int)> &goOn) {
-                std::unique_ptr<QThread> worker(QThread::create([&] {
-                    found = variants(task, count, seed, {}, [&](int drawn, int) {
-                        done = drawn;
-                        return !stop;
-                    });
-                    if (const ClassSet *set = std::get_if<ClassSet>(&found))
-                        failure = writeVariants(set->variants, *folder, [&](int written, int) {
-                            done = count + written;
-                            return !stop;
-                        });
-                }));
-                QEventLoop loop;
-                QTimer tick;
-                QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-                    if (!goOn(done))
-                        stop = true;
-                });
-                QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-                tick.start(50);
-                worker->start();
-                loop.exec();
-                worker->wait();
-            });
+    inBackground(screen, title, QStringLiteral("正在生成分组题目…"), 2 * count,
+                 [&](const std::function<bool(int)> &goOn) {
+                     found = variants(task, count, seed, {},
+                                      [&](int drawn, int) { return goOn(drawn); });
+                     if (const ClassSet *set = std::get_if<ClassSet>(&found))
+                         failure = writeVariants(set->variants, *folder, [&](int written, int) {
+                             return goOn(count + written);
+                         });
+                 });
     if (const QString *why = std::get_if<QString>(&found)) {
         dialogs().message(screen, *why, title, DialogService::Icon::Exclamation);
         return;
@@ -269,6 +282,78 @@ void makeClassVariants(QWidget *screen)
     for (const QString &note : std::get<ClassSet>(found).notes)
         text += QStringLiteral("\n注意：") + note;
     dialogs().message(screen, text, title, DialogService::Icon::Information);
+}
+
+void gradeClass(QWidget *screen)
+{
+    const QString title = QStringLiteral("批改作业");
+    QSettings settings;
+    const QStringList keys = {QStringLiteral("grading/handIns"), QStringLiteral("grading/tasks"),
+                              QStringLiteral("grading/roster")};
+    QStringList last;
+    for (const QString &key : keys)
+        last << settings.value(key).toString();
+    const std::optional<QStringList> values = dialogs().form(
+            screen, title,
+            {QStringLiteral("全班作业所在的文件夹"), QStringLiteral("题目（文件夹或题目文件）"),
+             QStringLiteral("名单（CSV，可不填）")},
+            last);
+    if (!values || values->size() != 3)
+        return;
+    const QString folder = values->at(0).trimmed(), taskPath = values->at(1).trimmed(),
+                  rosterPath = values->at(2).trimmed();
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        settings.setValue(keys[i], values->at(i).trimmed());
+    if (!QFileInfo(folder).isDir()) {
+        dialogs().message(screen, QStringLiteral("%1 不是文件夹。").arg(folder), title,
+                          DialogService::Icon::Exclamation);
+        return;
+    }
+    const auto tasks = marking::readTasks(taskPath);
+    if (const QString *why = std::get_if<QString>(&tasks)) {
+        dialogs().message(screen, *why, title, DialogService::Icon::Exclamation);
+        return;
+    }
+    QList<marking::Student> roster;
+    if (!rosterPath.isEmpty()) {
+        const auto bytes = files::readRegular(rosterPath, 1 << 20, QStringLiteral("名单"));
+        const auto read = std::holds_alternative<QByteArray>(bytes)
+                ? marking::readRoster(std::get<QByteArray>(bytes))
+                : std::variant<QList<marking::Student>, QString>(std::get<QString>(bytes));
+        if (const QString *why = std::get_if<QString>(&read)) {
+            dialogs().message(screen, QStringLiteral("名单 %1：%2").arg(rosterPath, *why), title,
+                              DialogService::Icon::Exclamation);
+            return;
+        }
+        roster = std::get<QList<marking::Student>>(read);
+    }
+    int type = 0;
+    const std::optional<QString> output
+            = dialogs().saveFileName(screen, QStringLiteral("成绩.html"),
+                                     {{QStringLiteral("网页"), QStringLiteral("*.html")},
+                                      {QStringLiteral("表格（CSV）"), QStringLiteral("*.csv")}},
+                                     QStringLiteral("html"), &type);
+    if (!output || output->isEmpty())
+        return;
+    const QList<marking::Submission> submissions = marking::collect(folder, *output);
+    std::optional<marking::Class> marked;
+    inBackground(screen, title, QStringLiteral("正在批改作业…"), int(submissions.size()),
+                 [&](const std::function<bool(int)> &goOn) {
+                     marked = marking::mark(submissions, std::get<QList<marking::Task>>(tasks),
+                                            roster, marking::Rubric::standard(),
+                                            [&](int done, int) { return goOn(done); });
+                 });
+    if (!marked)
+        return;
+    const bool csv = QFileInfo(*output).suffix().toLower() == QLatin1String("csv")
+            || (QFileInfo(*output).suffix().toLower() != QLatin1String("html") && type == 1);
+    if (const std::optional<QString> failure = files::writeAtomically(
+                *output, csv ? marking::toCsv(*marked) : marking::toHtml(*marked))) {
+        dialogs().message(screen, files::cannotSaveMessage(*output, *failure), title,
+                          DialogService::Icon::Stop);
+        return;
+    }
+    dialogs().showFile(*output);
 }
 
 void editTitleBlock(QWidget *screen)

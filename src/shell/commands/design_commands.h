@@ -43,6 +43,10 @@ void editTitleBlock(QWidget *screen);
 // "生成分组题目…": the count and the seed in a form, the folder in a dialog; the design on the
 // screens is the template.
 void makeClassVariants(QWidget *screen);
+// Marks a class's hand-ins against their tasks ("批改作业…"): a form for the folder of hand-ins,
+// the tasks and the roster, the result's name, the marking under a progress dialog that can
+// stop it, and the result opened.
+void gradeClass(QWidget *screen);
 
 // The sheet of the design on the screens.
 sheet::Sheet sheetOfScreens();

@@ -578,7 +578,7 @@ void TestDesignFiles::backgroundMenu()
     QApplication::sendEvent(&jin1, &event);
     QCOMPARE(entries,
              QStringList({"打开设计文件…  Ctrl+O", "保存设计文件…  Ctrl+S", "导出计算书…  Ctrl+P",
-                          "设计信息…  Ctrl+I", "生成分组题目…  "}));
+                          "设计信息…  Ctrl+I", "生成分组题目…  ", "批改作业…  "}));
 
     // Over a button the right click stays the button's: no menu.
     bool opened = false;
