@@ -7,6 +7,7 @@
 #include "design/answer_key.h"
 #include "design/design_record.h"
 #include "design/schema.h"
+#include "report/report_lines.h"
 #include "sheet/sheet_builder.h"
 #include "tables/choices.h"
 #include "text/numeric_text.h"
@@ -253,7 +254,7 @@ HandIn markOne(const Submission &s, const QList<Task> &tasks, const QList<Solved
     // The design solved from its own inputs, as its sheet states it.
     const sheet::Sheet solved = sheet::build(record);
     for (const Line &row : solved.document.lines) {
-        if (row.kind != Line::Kind::Summary)
+        if (row.kind != Line::Kind::Check)
             continue;
         ++h.checks;
         if (row.status == Line::Status::Passed)
@@ -262,9 +263,15 @@ HandIn markOne(const Submission &s, const QList<Task> &tasks, const QList<Solved
         h.unfinished += kind == Kind::Unfinished;
         h.failed += kind == Kind::Failed || kind == Kind::Range || kind == Kind::Taken;
         h.readings += kind == Kind::Reading;
-        add(h, rubric, kind,
-            row.name + QStringLiteral("：")
-                    + (row.numbers.isEmpty() ? QString() : row.numbers + " ") + row.verdict);
+        // A reading says what was read and what the table gives; a check its relation in
+        // numbers; an unfinished check what it lacks.
+        QStringList what;
+        if (kind == Kind::Reading)
+            what << row.formula;
+        if (!row.numbers.isEmpty())
+            what << row.numbers;
+        what << row.verdict;
+        add(h, rubric, kind, row.name + QStringLiteral("：") + what.join(QStringLiteral("，")));
     }
     for (const sheet::StaleField &field : solved.document.stale) {
         ++h.stale;
@@ -521,12 +528,10 @@ std::variant<QList<Student>, QString> readRoster(const QByteArray &bytes)
     QStringDecoder utf8(QStringDecoder::Utf8);
     text = utf8.decode(data);
     if (utf8.hasError()) {
-        QStringDecoder gbk("GBK");
-        if (!gbk.isValid())
-            return QStringLiteral("名单不是 UTF-8 文本，这个系统又不能读 GBK");
-        text = gbk.decode(data);
-        if (gbk.hasError())
+        const std::optional<QString> gbk = report::decodeGbk(data);
+        if (!gbk)
             return QStringLiteral("名单既不是 UTF-8 也不是 GBK 文本");
+        text = *gbk;
     }
     QList<Student> roster;
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r?\n")));

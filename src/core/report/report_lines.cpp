@@ -5,11 +5,14 @@
 
 #include "text/numeric_text.h"
 
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <optional>
 
 #ifdef Q_OS_WIN
+#    include <string>
+
 #    include <windows.h>
 #endif
 
@@ -136,6 +139,29 @@ Encoded encodeGbk(const QStringList &lines)
         encoded.bytes += *line;
     }
     return encoded;
+}
+
+std::optional<QString> decodeGbk(const QByteArray &bytes)
+{
+#ifdef Q_OS_WIN
+    if (bytes.isEmpty())
+        return QString();
+    const int size = MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, bytes.constData(),
+                                         int(bytes.size()), nullptr, 0);
+    if (size == 0)
+        return std::nullopt;
+    std::wstring wide(size_t(size), L'\0');
+    MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, bytes.constData(), int(bytes.size()),
+                        wide.data(), size);
+    return QString::fromStdWString(wide);
+#else
+    QStringDecoder gbk("GBK", QStringConverter::Flag::Stateless);
+    QString text = gbk.decode(bytes);
+    // ICU replaces what GBK does not hold rather than always saying so.
+    if (!gbk.isValid() || gbk.hasError() || text.contains(QChar::ReplacementCharacter))
+        return std::nullopt;
+    return text;
+#endif
 }
 
 } // namespace report

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The parameter reports: one line a parameter, a fixed label, the text of a field exactly as
 // it stands and, for some lines, a unit; stored in GBK with CR LF after every line.
 namespace report {
@@ -64,5 +66,9 @@ struct Encoded
     int unencodableLine = 0;
 };
 Encoded encodeGbk(const QStringList &lines);
+
+// GBK bytes as text, as a spreadsheet of a Chinese Windows saves them (a class's roster); empty
+// where the bytes are no GBK.
+std::optional<QString> decodeGbk(const QByteArray &bytes);
 
 } // namespace report

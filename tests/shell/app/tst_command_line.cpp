@@ -5,13 +5,17 @@
 #include "commands/snapshot.h"
 #include "design/answer_key.h"
 #include "design/design_file.h"
+#include "design/design_record.h"
 #include "design/design_report.h"
 #include "group/formjin1.h"
 #include "loose/formsong.h"
 #include "report/report_lines.h"
 #include "sheet/sheet_builder.h"
+#include "support/core_support.h"
 #include "support/roads.h"
 #include "support/screen_fixture.h"
+#include "tables/choices.h"
+#include "tables/reference_tables.h"
 #include "text/numeric_text.h"
 #include "tight/formjin2.h"
 
@@ -56,6 +60,7 @@ private slots:
     void variantsRefuse_data();
     void variantsRefuse();
     void variantsReplace();
+    void gradeAClass();
 #ifdef Q_OS_UNIX
     void variantsOnAFullDisk();
 #endif
@@ -529,6 +534,188 @@ void TestCommandLine::variantsReplace()
              QStringList(
                      {"01-任务书.pdf", "01-参考答案.pdf", "01.bolt", "名单.csv", "答案汇总.csv"}));
     QCOMPARE(QDir(out).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A class marked: twelve students from twelve variants and their keys, four of them right,
+// the others each with what a teacher meets, marked once with the standard rubric and once
+// with a rubric file; the folders of hand-ins and tasks are left as they were.
+void TestCommandLine::gradeAClass()
+{
+    const QString tasks = dir.filePath("tasks"), folder = dir.filePath("hand-ins"),
+                  scratch = dir.filePath("scratch");
+    QVERIFY(QDir().mkpath(folder) && QDir().mkpath(scratch));
+    QCOMPARE(run({"--variants", "12", "--from", BOLTDESIGN_SOURCE_DIR "/examples/紧螺栓.bolt",
+                  "--seed", "5", "-o", tasks},
+                 {}, {}, 300000)
+                     .exitCode,
+             0);
+    const auto number = [](int i) {
+        return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    };
+    QList<design::AnswerKey> keys;
+    for (int i = 1; i <= 12; ++i) {
+        QFile task(QDir(tasks).filePath(number(i) + ".bolt"));
+        QVERIFY(task.open(QIODevice::ReadOnly));
+        keys << design::solveTask(
+                design::record(std::get<design::State>(design::read(task.readAll()))));
+        QVERIFY2(keys.last().problems.isEmpty(), qPrintable(keys.last().problems.join("; ")));
+    }
+    // Student i hands in the key of task `task`, changed as given, as a design file or a sheet.
+    const auto handIn = [&](int student, int task,
+                            const std::function<void(design::Record &)> &change,
+                            const QString &form) {
+        design::Record r = keys[task - 1].record;
+        r.titleBlock.student = QStringLiteral("学生") + number(student);
+        r.titleBlock.number = "20260" + number(student);
+        r.titleBlock.className = QStringLiteral("机械1班");
+        change(r);
+        const QByteArray bytes = design::write(stateOf(r));
+        const QString name = QStringLiteral("学生%1.bolt").arg(number(student));
+        QFile file(form == "bolt" ? QDir(folder).filePath(name) : QDir(scratch).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        if (form != "bolt")
+            QCOMPARE(run({"--sheet", file.fileName(), "-o",
+                          QDir(folder).filePath(QStringLiteral("第%1组/学生%2.%3")
+                                                        .arg(student % 2 + 1)
+                                                        .arg(number(student), form))})
+                             .exitCode,
+                     0);
+    };
+    QVERIFY(QDir(folder).mkpath("第1组") && QDir(folder).mkpath("第2组"));
+    const auto same = [](design::Record &) {
+    };
+    handIn(1, 1, same, "bolt");
+    handIn(2, 2, same, "bolt");
+    handIn(3, 3, same, "pdf");
+    handIn(4, 4, same, "html");
+    // The preload taken raised afterwards: Fo and d1(计算) on the screens are old.
+    handIn(
+            5, 5,
+            [](design::Record &r) {
+                r.group.preloadTaken = numeric::write(numeric::read(r.group.preloadTaken) + 500);
+            },
+            "pdf");
+    handIn(
+            6, 6, [](design::Record &r) { r.tight->notchFactor = "4"; }, "bolt");
+    // One size below the key's, read right off the tables.
+    handIn(
+            7, 7,
+            [](design::Record &r) {
+                const double d = *tables::nominalDiameter(r.tight->size);
+                const tables::Thread *smaller = nullptr;
+                for (const tables::Thread &t : tables::threads())
+                    if (!t.secondSeries && t.d < d)
+                        smaller = &t;
+                r.tight->size = smaller->size();
+                r.tight->minorDiameter = smaller->minorDiameter();
+                r.tight->sizeFactor = tables::sizeFactor(smaller->d)->text();
+            },
+            "bolt");
+    handIn(
+            8, 8, [](design::Record &r) { r.tight->minorDiameter.clear(); }, "pdf");
+    handIn(9, 9, same, "bolt");
+    handIn(10, 9, same, "pdf"); // a copy of 学生09's
+    handIn(11, 12, same, "bolt"); // the task of 学生12
+    QFile damaged(QDir(folder).filePath(QStringLiteral("学生12.pdf")));
+    QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("%PDF-1.4\n%damaged") > 0);
+    damaged.close();
+    QFile roster(dir.filePath("名单.csv"));
+    QVERIFY(roster.open(QIODevice::WriteOnly));
+    roster.write("\xEF\xBB\xBF学号,姓名,题号\r\n");
+    for (int i = 1; i <= 12; ++i)
+        roster.write(QStringLiteral("20260%1,学生%1,%1\r\n").arg(number(i)).toUtf8());
+    roster.close();
+    QFile rubric(dir.filePath("评分.json"));
+    QVERIFY(rubric.open(QIODevice::WriteOnly)
+            && rubric.write("{\"满分\": 50, \"未重算\": 10}") > 0);
+    rubric.close();
+
+    const QMap<QString, QByteArray> before = contents(folder), tasksBefore = contents(tasks);
+    // The result inside the folder of hand-ins is not taken for a hand-in.
+    const QString result = QDir(folder).filePath("成绩.csv");
+    QElapsedTimer clock;
+    clock.start();
+    const Run marked = run(
+            {"--grade", folder, "--tasks", tasks, "--roster", roster.fileName(), "-o", result});
+    QCOMPARE(marked.exitCode, 0);
+    qInfo("12 hand-ins marked in %lld ms", qlonglong(clock.elapsed()));
+    QFile csv(result);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF学号,姓名,班级,文件,题号,完成,不满足,与表不符,未重算,"
+                             "所选螺栓,答案,分数,问题\r\n"));
+    QMap<QString, QStringList> rows; // by the file's name
+    for (const QString &line :
+         QString::fromUtf8(bytes.mid(3)).split("\r\n", Qt::SkipEmptyParts).mid(1)) {
+        // The problems, last, may hold commas inside quotes; the columns before them do not.
+        const QStringList cells = line.section(u',', 0, 11).split(u',');
+        rows.insert(cells[3].section(u'/', -1), cells + QStringList(line.section(u',', 12)));
+    }
+    QCOMPARE(rows.size(), 12);
+    const auto row = [&](const char *file) {
+        return rows.value(QString::fromUtf8(file));
+    };
+    for (const char *file : {"学生01.bolt", "学生02.bolt", "学生03.pdf", "学生04.html"}) {
+        QCOMPARE(row(file).at(11), "100");
+        QCOMPARE(row(file).at(12), "");
+        QCOMPARE(row(file).at(0), "20260" + QString::fromUtf8(file).mid(2, 2));
+    }
+    QCOMPARE(row("学生03.pdf").at(4), "03");
+    QCOMPARE(row("学生03.pdf").at(2), "机械1班");
+    // Stale: Fo and d1(计算) no longer follow the raised preload.
+    QCOMPARE(row("学生05.pdf").at(8), "2");
+    QCOMPARE(row("学生05.pdf").at(11), "94");
+    QVERIFY2(row("学生05.pdf").at(12).contains("螺栓的总拉力 Fo：屏幕上为"),
+             qPrintable(row("学生05.pdf").join("|")));
+    QCOMPARE(row("学生06.bolt").at(7), "1");
+    QCOMPARE(row("学生06.bolt").at(11), "95");
+    QVERIFY2(row("学生06.bolt").at(12).contains("Kσ = 4"), qPrintable(row("学生06.bolt").join("|")));
+    QVERIFY(row("学生07.bolt").at(12).contains("小于参考答案"));
+    QVERIFY(row("学生07.bolt").at(6).toInt() >= 1);
+    QCOMPARE(row("学生07.bolt").at(11).toInt(), 100 - 10 * row("学生07.bolt").at(6).toInt() - 10);
+    QCOMPARE(row("学生08.pdf").at(5), "14/18"); // d1 not read: its reading is no check
+    QCOMPARE(row("学生08.pdf").at(11), "80");
+    QVERIFY(row("学生09.bolt").at(12).contains("雷同组 A"));
+    QVERIFY(row("学生10.pdf").at(12).contains("雷同组 A"));
+    QVERIFY2(row("学生10.pdf")
+                     .at(12)
+                     .contains("名单上的题号为 10，作业做的是题 09（题 09 是 学生09 的题目）"),
+             qPrintable(row("学生10.pdf").join("|")));
+    QVERIFY(row("学生11.bolt")
+                    .at(12)
+                    .contains("名单上的题号为 11，作业做的是题 12（题 12 是 学生12 的题目）"));
+    QVERIFY2(row("学生12.pdf").at(12).contains("这份计算书中没有设计"),
+             qPrintable(row("学生12.pdf").join("|")));
+    QCOMPARE(row("学生12.pdf").at(11), "");
+
+    // With a rubric of the teacher's own: 50 points, 10 for each stale result.
+    const QString html = dir.filePath("成绩.html");
+    QCOMPARE(run({"--grade", folder, "--tasks", tasks, "--roster", roster.fileName(), "--rubric",
+                  rubric.fileName(), "-o", html})
+                     .exitCode,
+             0);
+    QFile page(html);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    QVERIFY(text.contains("评分标准：满分 50 分；校核不满足 每项扣 10 分"));
+    QVERIFY(text.contains("未重算 每项扣 10 分"));
+    QVERIFY(text.contains("<td>学生05.pdf</td>") || text.contains("第2组/学生05.pdf"));
+    QVERIFY2(text.contains("<td class=\"score\">30</td>"), "学生05: 50 − 2 × 10");
+    // The same inputs give the same bytes.
+    const QString again = dir.filePath("again.html");
+    QCOMPARE(run({"--grade", folder, "--tasks", tasks, "--roster", roster.fileName(), "--rubric",
+                  rubric.fileName(), "-o", again})
+                     .exitCode,
+             0);
+    QFile second(again);
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), text.toUtf8());
+
+    QMap<QString, QByteArray> after = contents(folder);
+    after.remove(QStringLiteral("成绩.csv"));
+    QCOMPARE(after, before);
+    QCOMPARE(contents(tasks), tasksBefore);
 }
 
 #ifdef Q_OS_UNIX

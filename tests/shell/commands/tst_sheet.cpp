@@ -6,6 +6,8 @@
 #include "commands/snapshot.h"
 #include "design/design_file.h"
 #include "design/design_record.h"
+#include "design/variants.h"
+#include "output/variant_files.h"
 #include "group/formjin1.h"
 #include "loose/formsong.h"
 #include "output/sheet_output.h"
@@ -59,6 +61,7 @@ private slots:
     void subscripts_data();
     void subscripts();
     void classVariantsFromTheMenu();
+    void gradingFromTheMenu();
     void exportWithCtrlP_data();
     void exportWithCtrlP();
 
@@ -655,6 +658,33 @@ void TestSheet::classVariantsFromTheMenu()
     QCOMPARE(fixture->dialogs.asked.last().kind, ScriptedDialogs::Asked::Message);
     QCOMPARE(fixture->dialogs.asked.last().text,
              "题目数应为 1～999 的整数，随机数种子应为非负整数。");
+}
+
+// "批改作业…": the three inputs in a form, the result's name, the marking under a progress
+// dialog, and the page opened.
+void TestSheet::gradingFromTheMenu()
+{
+    roads::tightBolt("400");
+    QTemporaryDir dir;
+    const QString tasks = dir.filePath("tasks"), handIns = dir.filePath("hand-ins");
+    const auto set = design::variants(design::take(), 2, 7);
+    QVERIFY(std::holds_alternative<design::ClassSet>(set));
+    QVERIFY(!design::writeVariants(std::get<design::ClassSet>(set).variants, tasks));
+    QVERIFY(QDir().mkpath(handIns));
+    QVERIFY(QFile::copy(QDir(tasks).filePath("01-参考答案.pdf"), QDir(handIns).filePath("a.pdf")));
+    fixture->dialogs.formAnswers.enqueue(QStringList({handIns, tasks, ""}));
+    fixture->dialogs.fileAnswers.enqueue(dir.filePath("成绩.html"));
+    design::gradeClass(&screens::formjin2());
+    const auto &asked = fixture->dialogs.asked;
+    QCOMPARE(asked.at(0).kind, ScriptedDialogs::Asked::Form);
+    QCOMPARE(asked.at(0).text, "批改作业");
+    QCOMPARE(asked.at(1).kind, ScriptedDialogs::Asked::SaveFile);
+    QCOMPARE(asked.at(2).kind, ScriptedDialogs::Asked::Progress);
+    QCOMPARE(asked.last().kind, ScriptedDialogs::Asked::Show);
+    QCOMPARE(asked.last().text, dir.filePath("成绩.html"));
+    QFile page(dir.filePath("成绩.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(page.readAll()).contains("<td>a.pdf</td><td>01</td>"));
 }
 
 void TestSheet::exportWithCtrlP_data()
