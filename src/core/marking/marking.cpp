@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace marking {
 
@@ -443,6 +444,15 @@ std::optional<Class> mark(const QList<Submission> &submissions, const QList<Task
             groups.insert(prints[i], QString(QChar(u'A' + letter++)));
         marked.handIns[i].copyGroup = groups.value(prints[i]);
     }
+    // The class table in the order of the students' numbers; what cannot be marked last.
+    std::stable_sort(marked.handIns.begin(), marked.handIns.end(),
+                     [](const HandIn &a, const HandIn &b) {
+                         const bool aMarked = a.error.isEmpty(), bMarked = b.error.isEmpty();
+                         if (aMarked != bMarked)
+                             return aMarked;
+                         return std::make_tuple(a.number.isEmpty(), a.number, a.file)
+                                 < std::make_tuple(b.number.isEmpty(), b.number, b.file);
+                     });
     if (letter > 0)
         marked.notes
                 << QStringLiteral(
@@ -457,11 +467,15 @@ QList<Submission> collect(const QString &folder, const QString &skip)
     QList<Submission> found;
     const QString root = QFileInfo(folder).canonicalFilePath();
     QStringList paths;
+    // Folders are walked without following links to folders: a link cannot lead the walk in
+    // circles or out of the folder. A link to a file is read where it stays inside.
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
         paths << it.next();
     std::sort(paths.begin(), paths.end());
+    static const QStringList kinds = {QStringLiteral("bolt"), QStringLiteral("pdf"),
+                                      QStringLiteral("html"), QStringLiteral("htm")};
     for (const QString &path : paths) {
         const QFileInfo info(path);
         if (!skip.isEmpty() && files::sameFile(path, skip))
@@ -470,20 +484,25 @@ QList<Submission> collect(const QString &folder, const QString &skip)
         s.file = QDir(QFileInfo(folder).absoluteFilePath())
                          .relativeFilePath(info.absoluteFilePath());
         s.modified = info.lastModified().toSecsSinceEpoch();
-        // A link that leads out of the folder is not followed: what a class hands in is inside.
-        static const QStringList kinds = {QStringLiteral("bolt"), QStringLiteral("pdf"),
-                                          QStringLiteral("html"), QStringLiteral("htm")};
         const QString target = info.canonicalFilePath();
-        if (target.isEmpty() || !(target == root || target.startsWith(root + u'/')))
+        if (target.isEmpty() || !(target == root || target.startsWith(root + u'/'))) {
             s.unreadable = QStringLiteral("链接指向文件夹以外，没有读取");
-        else if (!kinds.contains(info.suffix().toLower()))
-            s.unreadable = QStringLiteral("不是本程序的计算书（PDF、HTML）或设计文件（.bolt）");
-        else if (const auto bytes = files::readRegular(path, design::kMaxFileSize,
-                                                       QStringLiteral("计算书或设计文件"));
-                 std::holds_alternative<QString>(bytes))
+        } else if (const auto bytes = files::readRegular(path, design::kMaxFileSize,
+                                                         QStringLiteral("计算书或设计文件"));
+                   std::holds_alternative<QString>(bytes)) {
             s.unreadable = std::get<QString>(bytes);
-        else
+        } else {
             s.bytes = std::get<QByteArray>(bytes);
+            // An earlier result of a marking in the folder is the teacher's, not a hand-in.
+            if (s.bytes.startsWith("\xEF\xBB\xBF学号,姓名,班级,文件,")
+                || (s.bytes.startsWith("<!DOCTYPE html>")
+                    && s.bytes.left(512).contains("<title>作业批改结果</title>")))
+                continue;
+            if (!kinds.contains(info.suffix().toLower())) {
+                s.unreadable = QStringLiteral("不是本程序的计算书（PDF、HTML）或设计文件（.bolt）");
+                s.bytes.clear();
+            }
+        }
         found.append(s);
     }
     return found;

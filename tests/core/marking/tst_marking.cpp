@@ -29,11 +29,11 @@ void TestMarking::rosters_data()
             << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << "2026002 李四 02";
     QTest::newRow("GBK") << report::encodeGbk(text.split("\r\n", Qt::SkipEmptyParts)).bytes
                          << "2026002 李四 02";
-    QTest::newRow("quoted cells, no header") << QByteArray("\"2026001\",\"A\",\"1\"\n2026002,B,2\n")
-                                             << "2026002 B 2";
+    QTest::newRow("quoted cells, no header")
+            << QByteArray("\"2026001\",\"A\",\"1\"\n2026002,B,2\n") << "2026002 B 2";
     QTest::newRow("one column") << QByteArray("2026001\n") << "名单第 1 行应为“学号,姓名,题号”";
-    QTest::newRow("neither UTF-8 nor GBK") << QByteArray("\x81\x7F,\x81\n")
-                                           << "名单既不是 UTF-8 也不是 GBK 文本";
+    QTest::newRow("neither UTF-8 nor GBK")
+            << QByteArray("\x81\x7F,\x81\n") << "名单既不是 UTF-8 也不是 GBK 文本";
 }
 
 void TestMarking::rosters()
@@ -60,7 +60,8 @@ void TestMarking::rubrics_data()
                               << "评分标准不是 JSON 对象（如 {\"满分\": 100, \"校核不满足\": 10}）";
     QTest::newRow("an unknown key")
             << QByteArray("{\"迟交\": 5}")
-            << "评分标准中没有“迟交”这一项；可用的项：满分、校核不满足、校核未完成、与表不符、未重算、"
+            << "评分标准中没有“迟交”这一项；可用的项：满分、校核不满足、校核未完成、与表不符、未重"
+               "算、"
                "超出范围、取用值偏小、螺栓小于答案、题目不符、不是名单上的题目";
     QTest::newRow("a fraction") << QByteArray("{\"未重算\": 2.5}")
                                 << "评分标准中“未重算”应为 0～1000 的整数";

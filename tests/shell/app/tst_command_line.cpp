@@ -670,7 +670,8 @@ void TestCommandLine::gradeAClass()
              qPrintable(row("学生05.pdf").join("|")));
     QCOMPARE(row("学生06.bolt").at(7), "1");
     QCOMPARE(row("学生06.bolt").at(11), "95");
-    QVERIFY2(row("学生06.bolt").at(12).contains("Kσ = 4"), qPrintable(row("学生06.bolt").join("|")));
+    QVERIFY2(row("学生06.bolt").at(12).contains("Kσ = 4"),
+             qPrintable(row("学生06.bolt").join("|")));
     QVERIFY(row("学生07.bolt").at(12).contains("小于参考答案"));
     QVERIFY(row("学生07.bolt").at(6).toInt() >= 1);
     QCOMPARE(row("学生07.bolt").at(11).toInt(), 100 - 10 * row("学生07.bolt").at(6).toInt() - 10);
@@ -702,6 +703,8 @@ void TestCommandLine::gradeAClass()
     QVERIFY(text.contains("未重算 每项扣 10 分"));
     QVERIFY(text.contains("<td>学生05.pdf</td>") || text.contains("第2组/学生05.pdf"));
     QVERIFY2(text.contains("<td class=\"score\">30</td>"), "学生05: 50 − 2 × 10");
+    // The earlier result in the folder is the teacher's, no hand-in.
+    QVERIFY(!text.contains("成绩.csv"));
     // The same inputs give the same bytes.
     const QString again = dir.filePath("again.html");
     QCOMPARE(run({"--grade", folder, "--tasks", tasks, "--roster", roster.fileName(), "--rubric",
@@ -711,6 +714,11 @@ void TestCommandLine::gradeAClass()
     QFile second(again);
     QVERIFY(second.open(QIODevice::ReadOnly));
     QCOMPARE(second.readAll(), text.toUtf8());
+    // The README's picture of a result page is made of this one (tools/grading_picture.sh).
+    if (const QString keep = qEnvironmentVariable("BOLTDESIGN_GRADING_PAGE"); !keep.isEmpty()) {
+        QFile::remove(keep);
+        QVERIFY(QFile::copy(html, keep));
+    }
 
     QMap<QString, QByteArray> after = contents(folder);
     after.remove(QStringLiteral("成绩.csv"));
