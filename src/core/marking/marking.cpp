@@ -80,9 +80,9 @@ QStringList differences(const QMap<QString, QString> &task, const QMap<QString, 
 {
     QStringList differ;
     QStringList keys = task.keys();
-    for (const QString &key : mine.keys()) {
-        if (!keys.contains(key))
-            keys << key;
+    for (auto it = mine.keyBegin(); it != mine.keyEnd(); ++it) {
+        if (!keys.contains(*it))
+            keys << *it;
     }
     for (const QString &key : keys) {
         const QString theirs = task.value(key), ours = mine.value(key);
@@ -553,7 +553,8 @@ std::variant<QList<Student>, QString> readRoster(const QByteArray &bytes)
         text = *gbk;
     }
     QList<Student> roster;
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r?\n")));
+    static const QRegularExpression lineEnd(QStringLiteral("\r?\n"));
+    const QStringList lines = text.split(lineEnd);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
         if (line.isEmpty())
