@@ -25,7 +25,9 @@ ScreenFixture::ScreenFixture()
     screens::setEndAction([this] { programEnded = true; });
     m_watchdog.setInterval(200);
     QObject::connect(&m_watchdog, &QTimer::timeout, this, [this] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
+        // A test that opens a modal window of its own says so on the window.
+        if (QWidget *modal = QApplication::activeModalWidget();
+            modal && !modal->property("expectedModal").toBool()) {
             unexpectedModal = modal->windowTitle().isEmpty() ? QStringLiteral("(untitled)")
                                                              : modal->windowTitle();
             modal->close();

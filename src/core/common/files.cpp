@@ -73,6 +73,24 @@ QString reasonFor(const QString &path, const QFileDevice &file, int error, OldFi
     return words.isEmpty() ? file.errorString() : file.errorString() + "\n" + words;
 }
 
+// Whether a name still leads to the file that is open.
+bool stillThere(const QString &path, const QFile &file)
+{
+#ifdef Q_OS_UNIX
+    struct stat opened
+    {
+    }, named {};
+    return ::fstat(file.handle(), &opened) == 0
+            && ::stat(QFile::encodeName(path).constData(), &named) == 0
+            && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+#else
+    // Windows keeps a file that is open from being moved or deleted.
+    Q_UNUSED(path);
+    Q_UNUSED(file);
+    return true;
+#endif
+}
+
 // The folder allows no temporary file, the file itself is writable: it is rewritten in place.
 // Its old bytes are kept in memory and written back if the new ones do not go in whole.
 std::optional<QString> writeInPlace(const QString &path, const QByteArray &bytes)
@@ -81,6 +99,8 @@ std::optional<QString> writeInPlace(const QString &path, const QByteArray &bytes
     // Unbuffered: bytes a failed write leaves behind must not follow the old ones.
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return reasonFor(path, file, errno, OldFile::Kept);
+    if (files::testing::afterInPlaceOpen)
+        files::testing::afterInPlaceOpen();
     const QByteArray oldBytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return reasonFor(path, file, errno, OldFile::Kept);
@@ -89,8 +109,15 @@ std::optional<QString> writeInPlace(const QString &path, const QByteArray &bytes
         return file.seek(0) && file.write(content) == content.size() && file.flush()
                 && file.resize(content.size()) && file.error() == QFileDevice::NoError;
     };
-    if (replace(bytes))
-        return std::nullopt;
+    if (replace(bytes)) {
+        // Written where it was meant only if the name still leads to the file that was opened:
+        // another program may have moved, deleted or replaced it meanwhile.
+        if (stillThere(path, file))
+            return std::nullopt;
+        return QStringLiteral("文件在保存时被移走、删除或替换了：新的内容写进了原来打开的那个文件，"
+                              "它已不在 %1。请检查这个位置后再保存一次。")
+                .arg(QDir::toNativeSeparators(path));
+    }
     const int error = errno;
     const QString reason
             = QStringLiteral("这个文件夹不能放临时文件，文件只能在原处改写，但没有写完。");
@@ -134,6 +161,10 @@ struct Keeping
 
 namespace files {
 
+namespace testing {
+std::function<void()> afterInPlaceOpen;
+} // namespace testing
+
 std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes)
 {
     const QFileInfo before(path);
@@ -142,6 +173,10 @@ std::optional<QString> writeAtomically(const QString &path, const QByteArray &by
     // refused by name, as their links lead anywhere (/dev/stdout).
     const bool systemNode = before.absoluteFilePath().startsWith(QLatin1String("/dev/"))
             || before.absoluteFilePath().startsWith(QLatin1String("/proc/"));
+    if (systemNode && !before.exists())
+        return QStringLiteral(
+                       "这个名字在系统的设备文件夹（%1）中，那里不放文件，请换一个位置保存。")
+                .arg(before.absoluteFilePath().section(u'/', 0, 1) + u'/');
     if ((before.exists() || systemNode) && !before.isDir() && (!before.isFile() || systemNode))
         return QStringLiteral(
                 "这个名字不是一个普通文件（而是设备、管道或套接字），请换一个文件名。");

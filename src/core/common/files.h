@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -22,6 +23,12 @@ namespace files {
 // and sockets are refused. Returns nothing on success, else the reason in Chinese for the user,
 // saying what became of the old file.
 std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes);
+
+namespace testing {
+// Called once a file to be rewritten in place is open, before it is written: a test moves or
+// replaces the file there, as another program could.
+extern std::function<void()> afterInPlaceOpen;
+} // namespace testing
 
 // "文件不能保存：<path>\n<reason>", the refusal every writer shows.
 QString cannotSaveMessage(const QString &path, const QString &reason);

@@ -227,22 +227,108 @@ QByteArray write(const State &state)
 
 namespace {
 
-// The design file inside a calculation sheet the program wrote: Base64 in the PDF's XMP
-// metadata, a JSON script in the HTML. Empty for a sheet without one.
+// An indirect object of a PDF by its number: the dictionary after "N G obj", and where its stream
+// begins, if it has one. The last definition counts, as an update appended to a PDF replaces
+// the objects it names again.
+struct PdfObject
+{
+    QByteArray dictionary;
+    qsizetype stream = -1; // the first byte of the stream's data
+};
+
+std::optional<PdfObject> pdfObject(const QByteArray &pdf, const QByteArray &number,
+                                   const QByteArray &generation)
+{
+    static const QRegularExpression any(QStringLiteral("(?:^|[\\r\\n ])(\\d+) (\\d+) obj\\b"));
+    qsizetype start = -1;
+    for (const QRegularExpressionMatch &m : any.globalMatch(QString::fromLatin1(pdf))) {
+        if (m.captured(1).toLatin1() == number && m.captured(2).toLatin1() == generation)
+            start = m.capturedEnd();
+    }
+    if (start < 0)
+        return std::nullopt;
+    const qsizetype open = pdf.indexOf("<<", start), close = pdf.indexOf(">>", open);
+    if (open < 0 || close < 0)
+        return std::nullopt;
+    PdfObject object;
+    object.dictionary = pdf.mid(open, close + 2 - open);
+    const qsizetype stream = pdf.indexOf("stream", close);
+    const qsizetype end = pdf.indexOf("endobj", close);
+    if (stream >= 0 && (end < 0 || stream < end)) {
+        object.stream = stream + 6;
+        if (object.stream < pdf.size() && pdf.at(object.stream) == '\r')
+            ++object.stream;
+        if (object.stream < pdf.size() && pdf.at(object.stream) == '\n')
+            ++object.stream;
+    }
+    return object;
+}
+
+// "/Key N G R" of a dictionary: the object it refers to.
+std::optional<std::pair<QByteArray, QByteArray>> reference(const QByteArray &dictionary,
+                                                           const char *key)
+{
+    const QRegularExpression ref(
+            QStringLiteral("/%1\\s+(\\d+)\\s+(\\d+)\\s+R").arg(QLatin1String(key)));
+    const QRegularExpressionMatch m = ref.match(QString::fromLatin1(dictionary));
+    if (!m.hasMatch())
+        return std::nullopt;
+    return std::pair {m.captured(1).toLatin1(), m.captured(2).toLatin1()};
+}
+
+// The XMP packet of a PDF's document: the metadata stream its catalog names, found through the
+// last trailer's root.
+std::optional<QByteArray> pdfMetadata(const QByteArray &pdf)
+{
+    const qsizetype trailer = pdf.lastIndexOf("trailer");
+    if (trailer < 0)
+        return std::nullopt;
+    const auto root = reference(pdf.mid(trailer), "Root");
+    const auto catalog = root ? pdfObject(pdf, root->first, root->second) : std::nullopt;
+    const auto metadata = catalog ? reference(catalog->dictionary, "Metadata") : std::nullopt;
+    const auto stream = metadata ? pdfObject(pdf, metadata->first, metadata->second) : std::nullopt;
+    if (!stream || stream->stream < 0)
+        return std::nullopt;
+    static const QRegularExpression length(QStringLiteral("/Length\\s+(\\d+)(?!\\s+\\d+\\s+R)"));
+    const QRegularExpressionMatch m = length.match(QString::fromLatin1(stream->dictionary));
+    const qsizetype end = pdf.indexOf("endstream", stream->stream);
+    const qsizetype size = m.hasMatch() ? m.captured(1).toLongLong()
+            : end >= 0                  ? end - stream->stream
+                                        : -1;
+    if (size < 0 || stream->stream + size > pdf.size())
+        return std::nullopt;
+    return pdf.mid(stream->stream, size);
+}
+
+const char *const kCompeting = "这份计算书中有不止一份设计，不能确定哪一份是它的。";
+
+// The design file inside a calculation sheet the program wrote: Base64 in the XMP packet of the
+// PDF's own metadata stream (line breaks allowed, as XMP tools wrap it), a JSON script of its own
+// id in the HTML. Empty for a sheet without one; kCompeting for one with two designs.
 std::optional<QByteArray> designInSheet(const QByteArray &bytes)
 {
     if (bytes.startsWith("%PDF-")) {
-        const qsizetype start = bytes.indexOf("<bd:design>");
-        const qsizetype end = bytes.indexOf("</bd:design>", start);
+        // A second packet anywhere in the file (in a comment, another stream) competes with
+        // the real one: which one the reader took would be a guess.
+        if (bytes.count("<bd:design>") > 1)
+            return QByteArray(kCompeting);
+        const std::optional<QByteArray> packet = pdfMetadata(bytes);
+        if (!packet)
+            return QByteArray();
+        const qsizetype start = packet->indexOf("<bd:design>");
+        const qsizetype end = packet->indexOf("</bd:design>", start);
         if (start < 0 || end < 0)
             return QByteArray();
-        const QByteArray base64 = bytes.mid(start + 11, end - start - 11);
+        QByteArray base64 = packet->mid(start + 11, end - start - 11);
+        base64.replace('\r', "").replace('\n', "").replace(' ', "").replace('\t', "");
         const auto decoded
                 = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
         return decoded ? *decoded : QByteArray();
     }
     static const QByteArray script = "<script type=\"application/json\" id=\"boltdesign-design\">";
     if (bytes.startsWith("<!DOCTYPE html>")) {
+        if (bytes.count("id=\"boltdesign-design\"") > 1)
+            return QByteArray(kCompeting);
         const qsizetype start = bytes.indexOf(script);
         const qsizetype end = bytes.indexOf("</script>", start);
         if (start < 0 || end < 0)
@@ -259,6 +345,8 @@ std::variant<State, QString> read(const QByteArray &bytes)
     if (bytes.size() > kMaxFileSize)
         return QStringLiteral("文件太大（超过 32 MB），不是螺栓设计文件。");
     if (const std::optional<QByteArray> inside = designInSheet(bytes)) {
+        if (*inside == kCompeting)
+            return QString::fromUtf8(kCompeting);
         if (inside->isEmpty() || designInSheet(*inside))
             return QStringLiteral("这份计算书中没有设计（不是本程序写的，或写于较早的版本）。");
         return read(*inside);

@@ -36,8 +36,32 @@ namespace commandline {
 
 namespace {
 
-void say(FILE *stream, const QString &text)
+// A text as a terminal shows it and does nothing else: every control character (a field's text
+// or a file's name from a design may hold an escape sequence that would set the terminal's title
+// or clear its screen) as its visible picture, ␛ for ESC; the line's own end stays.
+QString visible(const QString &text)
 {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == u'\n' && i + 1 == text.size())
+            shown += QChar(c);
+        else if (c < 0x20)
+            shown += QChar(char16_t(0x2400 + c));
+        else if (c == 0x7F)
+            shown += QChar(char16_t(0x2421));
+        else if (c >= 0x80 && c < 0xA0)
+            shown += QStringLiteral("<U+%1>").arg(int(c), 4, 16, QLatin1Char('0')).toUpper();
+        else
+            shown += QChar(c);
+    }
+    return shown;
+}
+
+void say(FILE *stream, const QString &message)
+{
+    const QString text = stream == stderr ? visible(message) : message;
 #ifdef Q_OS_WIN
     // A console shows Unicode as it is; a file or a pipe takes the system's code page, as the
     // other programs of a Chinese Windows write it.
@@ -73,7 +97,27 @@ int displayWidth(const QString &text)
 }
 
 // The help, in Chinese, its descriptions in one column however wide the option names are.
-QString helpText(const QString &description, const QList<QCommandLineOption> &options)
+// The options every Qt program takes, which Qt reads itself when the window's application
+// starts.
+QList<std::pair<QString, QString>> qtOptions()
+{
+    return {{QStringLiteral("-platform <平台>"),
+             QStringLiteral("图形平台，如 xcb、wayland、offscreen（同 QT_QPA_PLATFORM）。")},
+            {QStringLiteral("-platformtheme <主题>"), QStringLiteral("平台主题，如 gtk3。")},
+            {QStringLiteral("-style <样式>"), QStringLiteral("界面样式，如 fusion。")},
+            {QStringLiteral("-stylesheet <文件>"), QStringLiteral("界面的样式表。")},
+            {QStringLiteral("-reverse"), QStringLiteral("界面从右到左排列。")},
+            {QStringLiteral("-display <显示>"), QStringLiteral("X11 的显示（同 DISPLAY）。")},
+            {QStringLiteral("-qwindowgeometry <几何>"), QStringLiteral("第一个窗口的位置和大小。")},
+            {QStringLiteral("-qwindowtitle <标题>"), QStringLiteral("第一个窗口的标题。")},
+            {QStringLiteral("-qwindowicon <图标>"), QStringLiteral("窗口的图标。")},
+            {QStringLiteral("-session <会话>"), QStringLiteral("恢复桌面会话。")},
+            {QStringLiteral("-widgetcount"), QStringLiteral("结束时报告还存在的控件数。")},
+            {QStringLiteral("-nograb, -dograb"), QStringLiteral("不抓取、或总是抓取鼠标和键盘。")}};
+}
+
+QString helpText(const QString &description, const QList<QCommandLineOption> &options,
+                 bool withQt = false)
 {
     QList<std::pair<QString, QString>> rows;
     for (const QCommandLineOption &option : options) {
@@ -86,14 +130,19 @@ QString helpText(const QString &description, const QList<QCommandLineOption> &op
         rows.append({left, option.description()});
     }
     rows.append({QStringLiteral("设计文件"), QStringLiteral("启动时打开的设计文件 (*.bolt)。")});
+    const qsizetype own = rows.size();
+    if (withQt)
+        rows += qtOptions();
     int column = 0;
     for (const auto &[left, right] : rows)
         column = std::max(column, displayWidth(left));
     QString text = QStringLiteral("用法：%1 [选项] [设计文件]\n%2\n\n选项：\n")
                            .arg(QCoreApplication::applicationName(), description);
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (i + 1 == rows.size())
+        if (i + 1 == own)
             text += QStringLiteral("\n参数：\n");
+        if (i == own)
+            text += QStringLiteral("\nQt 的选项（每个 Qt 程序都接受，打开窗口时由 Qt 读取）：\n");
         const auto &[left, right] = rows[i];
         text += "  " + left + QString(column - displayWidth(left) + 2, u' ') + right + "\n";
     }
@@ -146,7 +195,10 @@ Request parse(const QStringList &arguments)
                                   QStringLiteral("显示这些选项的说明。"));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("显示版本。"));
+    const QCommandLineOption helpAll(QStringLiteral("help-all"),
+                                     QStringLiteral("显示这些选项和 Qt 自己的选项。"));
     parser.addOption(help);
+    parser.addOption(helpAll);
     parser.addOption(version);
     const QCommandLineOption report(
             QStringLiteral("report"),
@@ -229,11 +281,12 @@ Request parse(const QStringList &arguments)
         say(stderr, QStringLiteral("boltdesign: %1\n").arg(parser.errorText()));
         return request;
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(help) || parser.isSet(helpAll)) {
         say(stdout,
             helpText(parser.applicationDescription(),
-                     {help, version, report, sheet, answer, variants, from, seed, ranges, replace,
-                      grade, tasks, roster, rubric, output}));
+                     {help, helpAll, version, report, sheet, answer, variants, from, seed, ranges,
+                      replace, grade, tasks, roster, rubric, output},
+                     parser.isSet(helpAll)));
         request.exitCode = 0;
         return request;
     }

@@ -10,8 +10,11 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHashSeed>
+#include <QList>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #ifdef Q_OS_WIN
@@ -44,10 +47,41 @@ void useStartingConsole()
 }
 #endif
 
+const char *const kNoDisplay
+        = "boltdesign: 没有可用的图形显示，不能打开窗口（DISPLAY 或 WAYLAND_DISPLAY 没有设置，"
+          "或连接不上）；--report、--sheet、--answer、--variants 和 --grade 不需要显示。\n";
+
+// What Qt says while the window's platform starts: kept back, and said only if the start goes on.
+struct Held
+{
+    QtMsgType type;
+    QString message;
+};
+QList<Held> &held()
+{
+    static QList<Held> messages;
+    return messages;
+}
+
+void noWindow(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(kNoDisplay, stderr);
+        std::_Exit(1);
+    }
+    held().append({type, message});
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_UNIX
+    // A file-size limit or a reader gone from a pipe is an error of the write that meets it,
+    // said with its reason; by default either signal would end the program and its unsaved work.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     // The same input gives the same sheet, byte for byte: Qt's PDF writer orders the fonts it
     // embeds by their hashes, so the modes that write sheets fix the hash seed before any hash
     // exists.
@@ -80,10 +114,7 @@ int main(int argc, char *argv[])
     if (request.mode == commandline::Mode::Program && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
         && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs(
-                "boltdesign: 没有图形显示（DISPLAY 和 WAYLAND_DISPLAY 都没有设置），不能打开窗口；"
-                "--report、--sheet、--answer 和 --variants 不需要显示。\n",
-                stderr);
+        std::fputs(kNoDisplay, stderr);
         return 1;
     }
 #endif
@@ -97,7 +128,14 @@ int main(int argc, char *argv[])
         installChineseTranslations();
         return commandline::write(request);
     }
+    // Whatever platform is named, a window that cannot open ends in the same one line: Qt's own
+    // fatal message of a platform it cannot load or a display it cannot reach is replaced.
+    const QtMessageHandler qtHandler = qInstallMessageHandler(noWindow);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtHandler);
+    for (const Held &h : held())
+        qt_message_output(h.type, QMessageLogContext(), h.message);
+    held().clear();
     installChineseTranslations();
     QtDialogs qtDialogs;
     setDialogs(&qtDialogs);

@@ -5,17 +5,23 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
-class QSocketNotifier;
+#include <memory>
+
+class QLocalServer;
+class QTimer;
 class QWinEventNotifier;
 
-// Knows whether another copy of the program is running for this user, and carries a design
-// file asked for in a second start over to it. The running copy listens on a local socket in
-// the system's abstract namespace (on Windows a named pipe), named by the user's id alone (on
-// Windows the user's security id): no environment variable or folder decides who is the same
-// user, and the name vanishes with the process that holds it, however it ends. The holder's
-// credentials are checked, so a process of another user that takes the name never keeps anyone
-// out.
+// Knows whether another copy of the program is running for this user in this desktop session,
+// and carries a design file asked for in a second start over to it. The running copy listens on
+// a local socket in the system's abstract namespace (on Windows a named pipe), named by the
+// user's id and the session (on Windows the user's security id, in the session's own namespace):
+// the name vanishes with the process that holds it, however it ends. Everything a start sends is
+// read by the event loop as it comes, with a deadline and a limit; the files handed over wait in
+// a short queue and are opened one at a time, never while a dialog is open. A start asks the
+// holder without ever blocking: a holder of another user, or one that does not answer in time,
+// keeps no one out and never receives a path.
 class SingleCopyGuard : public QObject
 {
     Q_OBJECT
@@ -28,10 +34,11 @@ public:
     // used at all, the program starts unguarded, with a note on standard error.
     bool acquire();
 
-    // Hands a design file to the copy that runs; true when that copy took it.
+    // Hands a design file to the copy that runs; true when that copy confirmed it will open it.
     bool handOver(const QString &designPath);
 
-    // "boltdesign-<user id>"; on Windows "boltdesign-<security id>", as "S-1-5-21-…".
+    // "boltdesign-<user id>-<session>": the login session's id (XDG_SESSION_ID), else the
+    // display, else "console"; on Windows "boltdesign-<security id>", as "S-1-5-21-…".
     static QString defaultName();
 
     // Without XDG_RUNTIME_DIR the program takes a runtime folder of its own, private to the
@@ -39,13 +46,21 @@ public:
     static void ensureRuntimeFolder();
 
 signals:
-    // A second start asked for this design file.
+    // A design file a second start handed over is to be opened now: no dialog is open, and no
+    // other one is being opened.
     void designRequested(const QString &path);
 
 private:
     void answer();
+    // Whether the queue has room for a file (or holds it already), and the file put in it.
+    bool hasRoomFor(const QString &path) const;
+    void enqueue(const QString &path);
+    void openNext();
 
     QString m_name;
+    QStringList m_pending; // handed over, not yet opened
+    QTimer *m_next = nullptr;
+    bool m_opening = false;
 #ifdef Q_OS_WIN
     bool listen(bool first);
     struct Waiting;
@@ -56,7 +71,7 @@ private:
     QWinEventNotifier *m_notifier = nullptr;
     Waiting *m_waiting = nullptr;
 #else
-    int m_socket = -1;
-    QSocketNotifier *m_notifier = nullptr;
+    std::unique_ptr<QLocalServer> m_server;
+    int m_peers = 0; // starts being served
 #endif
 };

@@ -4,20 +4,33 @@
 #include "single_copy.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QSocketNotifier>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QRegularExpression>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 namespace {
+
+// How long a start waits for the running copy, and how long the running copy waits for what a
+// start sends: long enough for a busy program, short enough that no one waits for a stranger.
+constexpr int kDeadlineMs = 2000;
+// What a start may send: one path, far below this.
+constexpr qsizetype kMaxRequest = 65536;
+// Starts served at once; the rest are turned away at once.
+constexpr int kMaxPeers = 16;
 
 void note(const QString &text)
 {
@@ -43,118 +56,77 @@ bool sameUser(int socket)
             && credentials.uid == ::geteuid();
 }
 
-// A connection to the copy that holds the name, or -1 when none of this user's holds it.
-int connectToHolder(const QString &name)
+// Waits until the socket can do `events`, at most until the deadline.
+bool ready(int socket, short events, const QElapsedTimer &clock)
 {
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
-        return -1;
-    sockaddr_un where;
-    const socklen_t size = address(name, &where);
-    if (::connect(socket, reinterpret_cast<sockaddr *>(&where), size) != 0 || !sameUser(socket)) {
-        ::close(socket);
-        return -1;
+    for (;;) {
+        const qint64 left = kDeadlineMs - clock.elapsed();
+        if (left <= 0)
+            return false;
+        pollfd wait {socket, events, 0};
+        const int n = ::poll(&wait, 1, int(left));
+        if (n > 0)
+            return (wait.revents & events) != 0;
+        if (n == 0 || errno != EINTR)
+            return false;
     }
-    return socket;
 }
 
-// Waits up to `ms` for the socket to have something to read.
-bool readable(int socket, int ms)
+// What the holder of the name answered a request: "1" it took it, nothing it did not.
+enum class Holder { None, Stranger, Silent, Answered };
+
+// Sends a request (a path, or an empty line to ask whether a copy runs) to the holder of the
+// name, without ever blocking longer than the deadline: a holder whose backlog is full, who
+// accepts and says nothing, or who is another user, is no copy of this user's.
+Holder ask(const QString &name, const QByteArray &request)
 {
-    pollfd wait {socket, POLLIN, 0};
-    return ::poll(&wait, 1, ms) == 1;
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0)
+        return Holder::None;
+    sockaddr_un where;
+    const socklen_t size = address(name, &where);
+    QElapsedTimer clock;
+    clock.start();
+    Holder holder = Holder::Silent;
+    // A full backlog answers EAGAIN on a local socket: tried again until the deadline.
+    int connected = -1;
+    while ((connected = ::connect(socket, reinterpret_cast<sockaddr *>(&where), size)) != 0
+           && (errno == EAGAIN || errno == EINTR) && clock.elapsed() < kDeadlineMs)
+        ::usleep(20000);
+    if (connected != 0 && errno != EINPROGRESS) {
+        holder = errno == ECONNREFUSED || errno == ENOENT ? Holder::None : Holder::Silent;
+        ::close(socket);
+        return holder;
+    }
+    if (connected != 0 && !ready(socket, POLLOUT, clock)) {
+        ::close(socket);
+        return Holder::Silent;
+    }
+    if (!sameUser(socket)) {
+        ::close(socket);
+        return Holder::Stranger;
+    }
+    qsizetype sent = 0;
+    while (sent < request.size() && ready(socket, POLLOUT, clock)) {
+        const ssize_t n = ::send(socket, request.constData() + sent, size_t(request.size() - sent),
+                                 MSG_NOSIGNAL);
+        if (n <= 0)
+            break;
+        sent += n;
+    }
+    char answer = 0;
+    if (sent == request.size() && ready(socket, POLLIN, clock) && ::recv(socket, &answer, 1, 0) == 1
+        && answer == '1')
+        holder = Holder::Answered;
+    ::close(socket);
+    return holder;
 }
 
 } // namespace
 
 SingleCopyGuard::SingleCopyGuard(const QString &name) : m_name(name) { }
 
-SingleCopyGuard::~SingleCopyGuard()
-{
-    delete m_notifier;
-    if (m_socket >= 0)
-        ::close(m_socket);
-}
-
-QString SingleCopyGuard::defaultName()
-{
-    return QStringLiteral("boltdesign-%1").arg(::geteuid());
-}
-
-bool SingleCopyGuard::acquire()
-{
-    if (m_socket >= 0)
-        return true;
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (socket < 0) {
-        note(QStringLiteral("不能检查是否已有程序在运行：%1")
-                     .arg(QString::fromLocal8Bit(std::strerror(errno))));
-        return true;
-    }
-    sockaddr_un where;
-    const socklen_t size = address(m_name, &where);
-    if (::bind(socket, reinterpret_cast<sockaddr *>(&where), size) == 0
-        && ::listen(socket, 8) == 0) {
-        m_socket = socket;
-        m_notifier = new QSocketNotifier(qintptr(socket), QSocketNotifier::Read);
-        connect(m_notifier, &QSocketNotifier::activated, this, &SingleCopyGuard::answer);
-        return true;
-    }
-    const int error = errno;
-    ::close(socket);
-    if (error == EADDRINUSE) {
-        // Taken: by a copy of this user, which answers, or by someone else, who keeps no one out.
-        const int holder = connectToHolder(m_name);
-        if (holder >= 0) {
-            ::close(holder);
-            return false;
-        }
-        return true;
-    }
-    note(QStringLiteral("不能检查是否已有程序在运行：%1")
-                 .arg(QString::fromLocal8Bit(std::strerror(error))));
-    return true;
-}
-
-bool SingleCopyGuard::handOver(const QString &designPath)
-{
-    const int holder = connectToHolder(m_name);
-    if (holder < 0)
-        return false;
-    const QByteArray request = QFile::encodeName(designPath) + '\n';
-    bool taken = ::send(holder, request.constData(), size_t(request.size()), MSG_NOSIGNAL)
-            == request.size();
-    char answer = 0;
-    taken = taken && readable(holder, 5000) && ::recv(holder, &answer, 1, 0) == 1 && answer == '1';
-    ::close(holder);
-    return taken;
-}
-
-// A second start connects: it asks for a design file, or only whether a copy runs.
-void SingleCopyGuard::answer()
-{
-    const int peer = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
-    if (peer < 0)
-        return;
-    QByteArray request;
-    char buffer[4096];
-    // The request is one line; a peer that sends nothing soon, or is another user, is let go.
-    while (sameUser(peer) && !request.endsWith('\n') && request.size() < 65536
-           && readable(peer, 1000)) {
-        const ssize_t n = ::recv(peer, buffer, sizeof buffer, 0);
-        if (n <= 0)
-            break;
-        request.append(buffer, n);
-    }
-    if (request.endsWith('\n') && request.size() > 1) {
-        request.chop(1);
-        [[maybe_unused]] const ssize_t sent = ::send(peer, "1", 1, MSG_NOSIGNAL);
-        ::close(peer);
-        emit designRequested(QFile::decodeName(request));
-        return;
-    }
-    ::close(peer);
-}
+SingleCopyGuard::~SingleCopyGuard() = default;
 
 namespace {
 
@@ -173,4 +145,106 @@ void SingleCopyGuard::ensureRuntimeFolder()
 {
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ownFolder()));
+}
+
+QString SingleCopyGuard::defaultName()
+{
+    // One copy for each desktop session of a user: the login session where the system names it,
+    // else the display. A file opened in one session never shows in another.
+    QString session = qEnvironmentVariable("XDG_SESSION_ID");
+    if (session.isEmpty())
+        session = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (session.isEmpty())
+        session = qEnvironmentVariable("DISPLAY");
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._:-]"));
+    session.replace(unsafe, QStringLiteral("_"));
+    return QStringLiteral("boltdesign-%1-%2")
+            .arg(::geteuid())
+            .arg(session.isEmpty() ? QStringLiteral("console") : session.left(64));
+}
+
+bool SingleCopyGuard::acquire()
+{
+    if (m_server)
+        return true;
+    auto server = std::make_unique<QLocalServer>();
+    server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    server->setMaxPendingConnections(kMaxPeers);
+    if (server->listen(m_name)) {
+        m_server = std::move(server);
+        connect(m_server.get(), &QLocalServer::newConnection, this, &SingleCopyGuard::answer);
+        return true;
+    }
+    if (server->serverError() != QAbstractSocket::AddressInUseError) {
+        note(QStringLiteral("不能检查是否已有程序在运行：%1").arg(server->errorString()));
+        return true;
+    }
+    // Taken: by a copy of this user, which answers, or by someone or something else, which keeps
+    // no one out.
+    switch (ask(m_name, "\n")) {
+    case Holder::Answered:
+        return false;
+    case Holder::Stranger:
+        note(QStringLiteral("另一个用户的进程占用了本程序的名字 "
+                            "%1；本程序照常启动，但不能把设计文件交给已在运行的程序。")
+                     .arg(m_name));
+        return true;
+    case Holder::Silent:
+        note(QStringLiteral("占用本程序名字 %1 的进程没有应答；本程序照常启动。").arg(m_name));
+        return true;
+    case Holder::None:
+        return true;
+    }
+    return true;
+}
+
+bool SingleCopyGuard::handOver(const QString &designPath)
+{
+    return ask(m_name, QFile::encodeName(designPath) + '\n') == Holder::Answered;
+}
+
+// A start connects: it asks for a design file, or only whether a copy runs. Each is served by
+// the event loop as its bytes come, with a deadline and a limit: no start can hold the window.
+void SingleCopyGuard::answer()
+{
+    while (QLocalSocket *peer = m_server->nextPendingConnection()) {
+        peer->setParent(this);
+        if (m_peers >= kMaxPeers || !sameUser(int(peer->socketDescriptor()))) {
+            peer->abort();
+            peer->deleteLater();
+            continue;
+        }
+        ++m_peers;
+        auto *deadline = new QTimer(peer);
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, peer, &QLocalSocket::abort);
+        connect(peer, &QLocalSocket::disconnected, this, [this, peer] {
+            --m_peers;
+            peer->deleteLater();
+        });
+        connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
+            if (peer->bytesAvailable() + peer->property("length").toLongLong() > kMaxRequest) {
+                peer->abort();
+                return;
+            }
+            QByteArray request = peer->property("request").toByteArray() + peer->readAll();
+            peer->setProperty("request", request);
+            peer->setProperty("length", request.size());
+            if (!request.endsWith('\n'))
+                return;
+            request.chop(1);
+            // Confirmed only what will be opened: a path while the queue has room, once the
+            // confirmation is on its way.
+            const QString path = QFile::decodeName(request);
+            const bool ping = request.isEmpty();
+            if ((!ping && !hasRoomFor(path)) || peer->write("1", 1) != 1 || !peer->flush()) {
+                peer->abort();
+                return;
+            }
+            peer->disconnectFromServer();
+            if (!ping)
+                enqueue(path);
+        });
+        deadline->start(kDeadlineMs);
+    }
 }

@@ -258,13 +258,15 @@ void SingleCopyGuard::answer()
             request.append(buffer, int(n));
         }
     }
-    if (request.endsWith('\n') && request.size() > 1) {
+    if (request.endsWith('\n') && request.size() > 1
+        && hasRoomFor(QString::fromUtf8(request.chopped(1)))) {
         request.chop(1);
         char yes = '1';
-        transfer(peer, true, &yes, 1, 1000);
+        const bool confirmed = transfer(peer, true, &yes, 1, 1000) == 1;
         // Closed, not disconnected: the answer stays for the start to read.
         CloseHandle(peer);
-        emit designRequested(QString::fromUtf8(request));
+        if (confirmed)
+            enqueue(QString::fromUtf8(request));
         return;
     }
     DisconnectNamedPipe(peer);

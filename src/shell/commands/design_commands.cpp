@@ -125,12 +125,16 @@ bool saveDesign(QWidget *screen)
 
 void openDesign(QWidget *screen)
 {
+    // The unsaved work first: asked before a file is chosen, not about a file that may then be
+    // refused.
+    if (!mayReplaceDesign(screen))
+        return;
     // A calculation sheet the program wrote carries its design, and opens as it.
     const std::optional<QString> path = dialogs().openFileName(
             screen,
             designFiles() << DialogService::FileType {QStringLiteral("计算书 (*.pdf *.html)"),
                                                       QStringLiteral("*.pdf *.html")});
-    if (!path || path->isEmpty() || !mayReplaceDesign(screen))
+    if (!path || path->isEmpty())
         return;
     if (const std::optional<QString> failure = openDesignFile(*path, true))
         dialogs().message(screen, QStringLiteral("不能打开设计文件：%1\n%2").arg(*path, *failure),

@@ -32,6 +32,7 @@ private slots:
     void fullDiskKeepsTheOldFile();
     void permissions_data();
     void permissions();
+    void inPlaceFileReplacedMeanwhile();
     void nodesAreNoFiles();
     void ownerAndModeKept();
 #else
@@ -80,6 +81,14 @@ void TestFiles::refusals()
     QVERIFY(QDir(dir->path()).mkdir("taken.txt"));
     QCOMPARE(files::writeAtomically(path("taken.txt"), "x").value_or("(written)"),
              "这个名字是一个文件夹，请换一个文件名。");
+#ifdef Q_OS_UNIX
+    // A name in the system's folder of devices, by any path, that leads to no device: the real
+    // cause is the folder.
+    QCOMPARE(
+            files::writeAtomically("/tmp/../dev/boltdesign-no-such.pdf", "x").value_or("(written)"),
+            "这个名字在系统的设备文件夹（/dev/）中，那里不放文件，请换一个位置保存。");
+    QVERIFY(!QFile::exists("/dev/boltdesign-no-such.pdf"));
+#endif
     QCOMPARE(files::cannotSaveMessage("/home/a/cs.txt", "磁盘已满"),
              "文件不能保存：" + QDir::toNativeSeparators("/home/a/cs.txt") + "\n磁盘已满");
 }
@@ -210,6 +219,59 @@ void TestFiles::permissions()
     failure.replace("<target>", target);
     QVERIFY2(QString::fromUtf8(said) == failure, qPrintable(QString::fromUtf8(said)));
     QCOMPARE(read(target), content);
+}
+
+// Rewritten in place while another program moves the file away and puts another in its name:
+// the save is not called a success, and the user is told where the bytes went.
+void TestFiles::inPlaceFileReplacedMeanwhile()
+{
+    const QString box = path("box");
+    const QString target = box + "/cs.txt";
+    QVERIFY(QDir().mkpath(box));
+    QVERIFY(QFile::setPermissions(dir->path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                          | QFile::ReadOther | QFile::ExeOther));
+    put(target, "earlier\r\n");
+    QVERIFY(QFile::setPermissions(
+            target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+    QVERIFY(QFile::setPermissions(
+            box, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    int said[2], go[2], done[2];
+    QVERIFY(pipe(said) == 0 && pipe(go) == 0 && pipe(done) == 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(3);
+        // Once the file is open, the other program (this test, as the folder's owner) acts.
+        files::testing::afterInPlaceOpen = [&] {
+            char c = 0;
+            [[maybe_unused]] const ssize_t told = ::write(go[1], "g", 1);
+            [[maybe_unused]] const ssize_t waited = ::read(done[0], &c, 1);
+        };
+        const QByteArray text = files::writeAtomically(target, "new\r\n").value_or("").toUtf8();
+        _exit(::write(said[1], text.data(), size_t(text.size())) == text.size() ? 0 : 4);
+    }
+    ::close(said[1]);
+    char c = 0;
+    QCOMPARE(::read(go[0], &c, 1), ssize_t(1));
+    QFile::setPermissions(box, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(QFile::rename(target, box + "/moved.txt"));
+    put(target, "another program's\r\n");
+    QCOMPARE(::write(done[1], "d", 1), ssize_t(1));
+    QByteArray text;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, n);
+    int status = 0;
+    waitpid(child, &status, 0);
+    for (int end : {said[0], go[0], go[1], done[0], done[1]})
+        ::close(end);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QCOMPARE(QString::fromUtf8(text),
+             "文件在保存时被移走、删除或替换了：新的内容写进了原来打开的那个文件，它已不在 "
+                     + QDir::toNativeSeparators(target) + "。请检查这个位置后再保存一次。");
+    QCOMPARE(read(target), "another program's\r\n");
+    QCOMPARE(read(box + "/moved.txt"), "new\r\n");
 }
 
 // A device or a pipe is not replaced by a file, nor written into.

@@ -201,21 +201,43 @@ void TestDesignFile::sheetsCarryTheirDesign()
     document.title = "螺栓联接设计计算书";
     const QByteArray html = sheet::toHtml(document, {}, bytes).toUtf8();
     QCOMPARE(html.count("</script>"), 1);
-    const QByteArray pdf = "%PDF-1.4\n<x:xmpmeta><bd:design>" + bytes.toBase64()
-            + "</bd:design></x:xmpmeta>\n%%EOF\n";
-    for (const QByteArray &sheet : {html, pdf}) {
+    // A PDF as the program writes it: the catalog the trailer names, the metadata stream the
+    // catalog names, the design in its XMP packet.
+    const auto pdfWith = [](const QByteArray &packet, const QByteArray &before = {}) {
+        return "%PDF-1.4\n" + before + "1 0 obj\n<< /Type /Catalog /Metadata 3 0 R >>\nendobj\n"
+                + "3 0 obj\n<< /Type /Metadata /Subtype /XML /Length "
+                + QByteArray::number(packet.size()) + " >>\nstream\n" + packet
+                + "\nendstream\nendobj\ntrailer\n<< /Root 1 0 R >>\n%%EOF\n";
+    };
+    const auto packet = [](const QByteArray &base64) {
+        return "<?xpacket begin=''?><x:xmpmeta><bd:design>" + base64
+                + "</bd:design></x:xmpmeta><?xpacket end='w'?>";
+    };
+    QByteArray wrapped; // as XMP tools rewrite it, 76 characters a line
+    for (qsizetype at = 0; at < bytes.toBase64().size(); at += 76)
+        wrapped += bytes.toBase64().mid(at, 76) + "\n";
+    const QByteArray pdf = pdfWith(packet(bytes.toBase64()));
+    for (const QByteArray &sheet : {html, pdf, pdfWith(packet(wrapped))}) {
         const auto read = design::read(sheet);
         QVERIFY2(std::holds_alternative<design::State>(read),
                  qPrintable(std::get_if<QString>(&read) ? *std::get_if<QString>(&read) : ""));
         QCOMPARE(design::write(std::get<design::State>(read)), bytes);
     }
+    // A packet in a comment is no metadata stream of the document.
+    const QByteArray inComment = "%PDF-1.4\n%" + packet(bytes.toBase64()) + "\n%%EOF\n";
     for (const QByteArray &empty :
-         {QByteArray("%PDF-1.4\n%%EOF\n"), sheet::toHtml(document, {}).toUtf8()}) {
+         {QByteArray("%PDF-1.4\n%%EOF\n"), sheet::toHtml(document, {}).toUtf8(), inComment}) {
         const auto read = design::read(empty);
         QVERIFY(std::holds_alternative<QString>(read));
         QCOMPARE(std::get<QString>(read),
                  "这份计算书中没有设计（不是本程序写的，或写于较早的版本）。");
     }
+    // Two designs, one of them hidden before the real one: neither is taken.
+    state.screens[0].controls.last().second["text"] = "别的设计";
+    const QByteArray hidden = "%" + packet(design::write(state).toBase64()) + "\n";
+    const auto competing = design::read(pdfWith(packet(bytes.toBase64()), hidden));
+    QVERIFY(std::holds_alternative<QString>(competing));
+    QCOMPARE(std::get<QString>(competing), "这份计算书中有不止一份设计，不能确定哪一份是它的。");
 }
 
 QTEST_APPLESS_MAIN(TestDesignFile)

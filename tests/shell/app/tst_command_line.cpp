@@ -61,7 +61,10 @@ private slots:
     void variantsRefuse();
     void variantsReplace();
     void gradeAClass();
+    void escapeCodesShowAsText();
 #ifdef Q_OS_UNIX
+    void fileSizeLimit_data();
+    void fileSizeLimit();
     void variantsOnAFullDisk();
 #endif
     void readmeCommands();
@@ -135,7 +138,18 @@ void TestCommandLine::helpAndVersion()
     // Without a display, one line in Chinese rather than Qt's abort.
     const Run windowless = run({});
     QCOMPARE(windowless.exitCode, 1);
-    QVERIFY2(windowless.err.startsWith("boltdesign: 没有图形显示"), windowless.err.constData());
+    QVERIFY2(windowless.err.startsWith("boltdesign: 没有可用的图形显示"),
+             windowless.err.constData());
+    // Whatever platform is named, the same line: the X11 platform without a display too.
+    const Run x11 = run({}, {}, "xcb");
+    QCOMPARE(x11.exitCode, 1);
+    QCOMPARE(x11.err, windowless.err);
+    // --help-all: the help with Qt's own options, in Chinese.
+    const Run all = run({"--help-all"});
+    QCOMPARE(all.exitCode, 0);
+    QVERIFY(QString::fromUtf8(all.out).contains(
+            "Qt 的选项（每个 Qt 程序都接受，打开窗口时由 Qt 读取）："));
+    QVERIFY(QString::fromUtf8(all.out).contains("-platform <平台>"));
     const Run version = run({"--version"});
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.out, "boltdesign " BOLTDESIGN_VERSION "\n");
@@ -209,8 +223,7 @@ void TestCommandLine::reportEqualsTheScreens()
     const auto copyRuns = [] {
         QFile sockets("/proc/net/unix");
         return sockets.open(QIODevice::ReadOnly)
-                && sockets.readAll().contains("@boltdesign-" + QByteArray::number(geteuid())
-                                              + "\n");
+                && sockets.readAll().contains("@boltdesign-" + QByteArray::number(geteuid()) + "-");
     };
     QTRY_VERIFY_WITH_TIMEOUT(copyRuns(), 10000);
 
@@ -726,7 +739,98 @@ void TestCommandLine::gradeAClass()
     QCOMPARE(contents(tasks), tasksBefore);
 }
 
+// What a design file holds reaches the terminal as text: an escape sequence in a field (which
+// would set the terminal's title and clear its screen) or in a key of the file is shown, not
+// obeyed.
+void TestCommandLine::escapeCodesShowAsText()
+{
+    QFile sample(BOLTDESIGN_SOURCE_DIR "/examples/紧螺栓.bolt");
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(sample.readAll()).object();
+    QJsonObject screensObject = root["screens"].toObject();
+    QJsonObject jin1 = screensObject["Formjin1"].toObject();
+    QJsonObject controls = jin1["controls"].toObject();
+    QJsonObject fo = controls["Textfo"].toObject();
+    fo["text"] = QString::fromUtf8("\x1b]0;TITLE\x07\x1b[2J");
+    controls["Textfo"] = fo;
+    jin1["controls"] = controls;
+    screensObject["Formjin1"] = jin1;
+    root["screens"] = screensObject;
+    const auto save = [&](const QString &name, const QJsonObject &o) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QJsonDocument(o).toJson());
+        return file.fileName();
+    };
+    const Run stale = run({"--sheet", save("stale.bolt", root), "-o", dir.filePath("s.html")});
+    QCOMPARE(stale.exitCode, 0);
+    QVERIFY(!stale.err.contains('\x1b') && !stale.err.contains('\x07'));
+    QVERIFY2(QString::fromUtf8(stale.err).contains("显示 ␛]0;TITLE␇␛[2J"), stale.err.constData());
+
+    root["\x1b[2J"] = 1;
+    const Run unknown = run({"--sheet", save("unknown.bolt", root), "-o", dir.filePath("u.html")});
+    QCOMPARE(unknown.exitCode, 1);
+    QVERIFY(!unknown.err.contains('\x1b'));
+    QVERIFY2(QString::fromUtf8(unknown.err).contains("␛[2J"), unknown.err.constData());
+}
+
 #ifdef Q_OS_UNIX
+void TestCommandLine::fileSizeLimit_data()
+{
+    QTest::addColumn<bool>("closedFolder"); // no new file beside it: rewritten in place
+    QTest::addColumn<QString>("words");
+    QTest::newRow("beside the old file") << false << "原来的文件没有改动。";
+    QTest::newRow("in place") << true << "原来的文件已恢复原样。";
+}
+
+// A limit on the size of files (ulimit -f) meets the sheet half-way: the program is not killed
+// by the limit's signal, says why, and the old file is as it was. Run as an ordinary user, who
+// cannot write in the closed folder; the program is given no help with the signal.
+void TestCommandLine::fileSizeLimit()
+{
+    QFETCH(bool, closedFolder);
+    QFETCH(QString, words);
+    // Everything readable by the ordinary user: a folder of its own under /tmp.
+    const QString box = QDir::tempPath() + QStringLiteral("/boltdesign-limit-%1").arg(getpid());
+    QDir(box).removeRecursively();
+    QVERIFY(QDir().mkpath(box));
+    const QString design = box + "/t.bolt", sheet = box + "/x.pdf";
+    QVERIFY(QFile::copy(BOLTDESIGN_SOURCE_DIR "/examples/紧螺栓.bolt", design));
+    QFile old(sheet);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write(QByteArray(71609, 'o')) == 71609);
+    old.close();
+    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther;
+    QVERIFY(QFile::setPermissions(sheet, all) && QFile::setPermissions(design, all));
+    QVERIFY(QFile::setPermissions(
+            box,
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                    | QFile::ExeOther | (closedFolder ? QFile::Permissions() : QFile::WriteOther)));
+    QStringList command;
+    if (geteuid() == 0)
+        command << "setpriv"
+                << "--reuid=65534"
+                << "--regid=65534"
+                << "--clear-groups";
+    command << "bash"
+            << "-c"
+            << QStringLiteral("ulimit -f 100; exec '%1' --sheet '%2' -o '%3'")
+                       .arg(BOLTDESIGN_BINARY, design, sheet);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", box);
+    process.setProcessEnvironment(env);
+    process.start(command.takeFirst(), command);
+    QVERIFY(process.waitForFinished(60000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit, "killed by a signal");
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains("文件超过了这个磁盘或系统允许的大小。" + words), qPrintable(err));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray(71609, 'o'));
+    QVERIFY(QDir(box).entryList(QDir::Files).size() == 2); // no temporary file left
+    QDir(box).removeRecursively();
+}
+
 // A disk that fills up while the set is written: nothing of the set is left, and the user is
 // told so.
 void TestCommandLine::variantsOnAFullDisk()

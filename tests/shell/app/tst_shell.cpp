@@ -15,8 +15,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -35,6 +38,7 @@
 
 #    include <windows.h>
 #else
+#    include <poll.h>
 #    include <sys/socket.h>
 #    include <sys/un.h>
 #    include <sys/wait.h>
@@ -58,8 +62,14 @@ private slots:
     void crashedCopyDoesNotBlock();
     void foreignHolderDoesNotBlock_data();
     void foreignHolderDoesNotBlock();
-    void identityIgnoresTheEnvironment();
+    void oneCopyPerSession();
     void designHandedToTheRunningCopy();
+#ifdef Q_OS_UNIX
+    void floodOfStarts();
+    void silentPeersFreezeNothing();
+    void handOverWaitsForDialogs();
+    void twoSessionsTwoCopies();
+#endif
     void screensHaveTitleAndClientArea_data();
     void screensHaveTitleAndClientArea();
     void navigationControls_data();
@@ -123,23 +133,6 @@ void TestShell::startShowsTheStartScreen()
     QVERIFY(!screens::isLoaded(Id::Formjin2));
 }
 
-void TestShell::secondCopyIsRefused()
-{
-    SingleCopyGuard running(name);
-    QVERIFY(running.acquire());
-
-    QVERIFY(!startProgram(*guard));
-    QCOMPARE(fixture->dialogs.asked.size(), 1);
-    const auto &asked = fixture->dialogs.asked.first();
-    QCOMPARE(asked.kind, ScriptedDialogs::Asked::Message);
-    QCOMPARE(asked.text, "程序正在运行，不能重复加载！");
-    QCOMPARE(asked.title, "螺栓设计");
-    QCOMPARE(asked.icon, DialogService::Icon::Stop);
-    QVERIFY(!screens::isLoaded(Id::Formjin1));
-    QCOMPARE(ui::visibleScreenCount(), 0);
-    QVERIFY(running.acquire()); // the running copy still holds its name
-}
-
 // Runs `work` in a child process (on Windows in a thread of its own, as a process cannot be
 // forked there) and serves this process's events until it ends; the exit status of the child,
 // or -1.
@@ -171,6 +164,29 @@ static int inChild(const std::function<int()> &work)
 #endif
 }
 
+void TestShell::secondCopyIsRefused()
+{
+    SingleCopyGuard running(name);
+    QVERIFY(running.acquire());
+    // The second start, in a process of its own, asks the running copy, which answers from
+    // this process's event loop.
+    QCOMPARE(inChild([this] {
+                 if (startProgram(*guard))
+                     return 1;
+                 const auto &asked = fixture->dialogs.asked;
+                 return asked.size() == 1 && asked.first().kind == ScriptedDialogs::Asked::Message
+                                 && asked.first().text == "程序正在运行，不能重复加载！"
+                                 && asked.first().title == "螺栓设计"
+                                 && asked.first().icon == DialogService::Icon::Stop
+                                 && !screens::isLoaded(Id::Formjin1)
+                                 && ui::visibleScreenCount() == 0
+                         ? 0
+                         : 2;
+             }),
+             0);
+    QVERIFY(running.acquire()); // the running copy still holds its name
+}
+
 void TestShell::crashedCopyDoesNotBlock()
 {
     // A copy that dies without a word: its name goes with it.
@@ -186,8 +202,10 @@ void TestShell::crashedCopyDoesNotBlock()
 void TestShell::foreignHolderDoesNotBlock_data()
 {
     QTest::addColumn<bool>("otherUser"); // else a process of this user that does not answer
-    QTest::newRow("a copy of another user") << true;
-    QTest::newRow("a holder that does not answer") << false;
+    QTest::addColumn<bool>("accepts"); // the holder takes connections and reads them
+    QTest::newRow("another user's, its backlog full") << true << false;
+    QTest::newRow("another user's, reading what comes") << true << true;
+    QTest::newRow("a holder that does not answer") << false << false;
 }
 
 // The name taken by another user's process, or by one that does not listen: the program
@@ -195,7 +213,9 @@ void TestShell::foreignHolderDoesNotBlock_data()
 void TestShell::foreignHolderDoesNotBlock()
 {
     QFETCH(bool, otherUser);
+    QFETCH(bool, accepts);
 #ifdef Q_OS_WIN
+    Q_UNUSED(accepts);
     if (otherUser)
         QSKIP("taking the name as another user needs a second account");
     // The name's mutex held by a process that opens no pipe (one that hangs as it starts).
@@ -225,39 +245,79 @@ void TestShell::foreignHolderDoesNotBlock()
             _exit(4);
         char c = 0;
         [[maybe_unused]] const ssize_t told = ::write(ready[1], "r", 1);
+        if (accepts) {
+            // A squatter that takes every start and listens for a path: it must hear nothing.
+            const int peer = ::accept(socket, nullptr, nullptr);
+            pollfd wait {peer, POLLIN, 0};
+            if (peer >= 0 && ::poll(&wait, 1, 3000) == 1 && ::recv(peer, &c, 1, 0) == 1)
+                _exit(5);
+        }
         [[maybe_unused]] const ssize_t waited = ::read(done[0], &c, 1);
         _exit(0);
     }
     char c = 0;
     QCOMPARE(::read(ready[0], &c, 1), ssize_t(1));
-    const bool started = start() != nullptr;
+    QElapsedTimer clock;
+    clock.start();
+    const bool started = startProgram(*guard, "/tmp/私人的.bolt")
+            && QTest::qWaitForWindowExposed(&screens::formjin1());
+    const qint64 took = clock.elapsed();
     [[maybe_unused]] const ssize_t told = ::write(done[1], "d", 1);
     int status = 0;
     waitpid(child, &status, 0);
     for (int end : {ready[0], ready[1], done[0], done[1]})
         ::close(end);
     QVERIFY(started);
+    QVERIFY2(took < 3000, qPrintable(QString::number(took)));
+    QCOMPARE(WEXITSTATUS(status), 0); // the squatter heard no path
     QVERIFY(fixture->dialogs.asked.isEmpty());
 #endif
 }
 
-// Who is the same user is the user id, whatever the environment says.
-void TestShell::identityIgnoresTheEnvironment()
+// One copy for each desktop session of a user: the name is the user's id and the login session,
+// else the display; the runtime folder and the home say nothing of it.
+void TestShell::oneCopyPerSession()
 {
-    const QString first = SingleCopyGuard::defaultName();
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    const QByteArray home = qgetenv("HOME");
-    qputenv("XDG_RUNTIME_DIR", "/tmp");
-    qunsetenv("HOME");
-    const QString second = SingleCopyGuard::defaultName();
-    qputenv("XDG_RUNTIME_DIR", runtime);
-    qputenv("HOME", home);
+    const QStringList variables
+            = {"XDG_RUNTIME_DIR", "HOME", "XDG_SESSION_ID", "WAYLAND_DISPLAY", "DISPLAY"};
+    QMap<QString, QByteArray> saved;
+    for (const QString &v : variables)
+        saved.insert(v, qgetenv(qPrintable(v)));
+    const auto nameWith = [](const QMap<QString, QByteArray> &set) {
+        for (auto it = set.begin(); it != set.end(); ++it) {
+            if (it.value().isNull())
+                qunsetenv(qPrintable(it.key()));
+            else
+                qputenv(qPrintable(it.key()), it.value());
+        }
+        return SingleCopyGuard::defaultName();
+    };
+    const QString session7 = nameWith({{"XDG_SESSION_ID", "7"}, {"DISPLAY", ":0"}});
+    const QString otherFolders = nameWith(
+            {{"XDG_SESSION_ID", "7"}, {"XDG_RUNTIME_DIR", "/tmp"}, {"HOME", QByteArray()}});
+    const QString session8 = nameWith({{"XDG_SESSION_ID", "8"}});
+    const QString display = nameWith({{"XDG_SESSION_ID", QByteArray()},
+                                      {"WAYLAND_DISPLAY", QByteArray()},
+                                      {"DISPLAY", "localhost:10.0"}});
+    const QString console = nameWith({{"DISPLAY", QByteArray()}});
+    for (auto it = saved.begin(); it != saved.end(); ++it) {
+        if (it.value().isNull())
+            qunsetenv(qPrintable(it.key()));
+        else
+            qputenv(qPrintable(it.key()), it.value());
+    }
 #ifdef Q_OS_WIN
-    QVERIFY2(first.startsWith("boltdesign-S-1-5-"), qPrintable(first));
+    // A Windows session is a namespace of its own: the name is the user's alone.
+    QVERIFY2(session7.startsWith("boltdesign-S-1-5-"), qPrintable(session7));
+    for (const QString &other : {otherFolders, session8, display, console})
+        QCOMPARE(other, session7);
 #else
-    QCOMPARE(first, QString("boltdesign-%1").arg(geteuid()));
+    QCOMPARE(session7, QString("boltdesign-%1-7").arg(geteuid()));
+    QCOMPARE(otherFolders, session7);
+    QCOMPARE(session8, QString("boltdesign-%1-8").arg(geteuid()));
+    QCOMPARE(display, QString("boltdesign-%1-localhost:10.0").arg(geteuid()));
+    QCOMPARE(console, QString("boltdesign-%1-console").arg(geteuid()));
 #endif
-    QCOMPARE(second, first);
 }
 
 // A second start asked to open a design hands it to the copy that runs, and ends quietly.
@@ -274,8 +334,142 @@ void TestShell::designHandedToTheRunningCopy()
                  return second.handOver("/home/学生/作业 1.bolt") ? 0 : 2;
              }),
              0);
-    QCOMPARE(asked, "/home/学生/作业 1.bolt");
+    QTRY_COMPARE(asked, "/home/学生/作业 1.bolt");
 }
+
+#ifdef Q_OS_UNIX
+// A raw connection to the running copy's name, as anything on the machine may make one.
+static int connectTo(const QString &name)
+{
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un where {};
+    where.sun_family = AF_UNIX;
+    const QByteArray bytes = name.toUtf8();
+    std::memcpy(where.sun_path + 1, bytes.constData(), size_t(bytes.size()));
+    const socklen_t size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + bytes.size());
+    if (::connect(socket, reinterpret_cast<sockaddr *>(&where), size) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+// The resident memory of this process, in KB.
+static long residentKb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}
+
+// Ten thousand starts in a row hand their file over: the running copy answers every one from
+// its event loop, opens the file once (the same file waits only once in the queue), keeps its
+// memory and stays responsive.
+void TestShell::floodOfStarts()
+{
+    QVERIFY(start());
+    int opened = 0;
+    connect(guard.get(), &SingleCopyGuard::designRequested, this,
+            [&](const QString &) { ++opened; });
+    const long before = residentKb();
+    QCOMPARE(inChild([this] {
+                 SingleCopyGuard start(name);
+                 for (int i = 0; i < 10000; ++i) {
+                     if (!start.handOver("/tmp/同一个文件.bolt"))
+                         return 1;
+                 }
+                 return 0;
+             }),
+             0);
+    QTRY_VERIFY(opened >= 1);
+    const long after = residentKb();
+    QVERIFY2(after - before < 8 * 1024, qPrintable(QString("%1 KB more").arg(after - before)));
+    // Still answering: one more start is told at once.
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(inChild([this] { return SingleCopyGuard(name).acquire() ? 1 : 0; }), 0);
+    QVERIFY(clock.elapsed() < 2000);
+}
+
+// Connections that send nothing, or a byte now and then, hold neither the window nor a start:
+// each is let go at its deadline, and nothing of theirs is opened.
+void TestShell::silentPeersFreezeNothing()
+{
+    QVERIFY(start());
+    QString asked;
+    connect(guard.get(), &SingleCopyGuard::designRequested, this,
+            [&asked](const QString &path) { asked = path; });
+    QList<int> silent;
+    for (int i = 0; i < 20; ++i)
+        silent << connectTo(name);
+    const int drip = connectTo(name);
+    QVERIFY(drip >= 0);
+    QElapsedTimer clock;
+    clock.start();
+    // The window's event loop turns as usual while they wait.
+    for (int i = 0; i < 6; ++i) {
+        QTest::qWait(500);
+        [[maybe_unused]] const ssize_t sent = ::send(drip, "/", 1, MSG_NOSIGNAL);
+    }
+    QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    // A start meanwhile is served at once.
+    QCOMPARE(inChild([this] { return SingleCopyGuard(name).handOver("/tmp/真的.bolt") ? 0 : 1; }),
+             0);
+    QTRY_COMPARE(asked, "/tmp/真的.bolt");
+    // The dripping peer was cut off at its deadline: its bytes were never a request.
+    char c = 0;
+    QTRY_COMPARE(::recv(drip, &c, 1, MSG_DONTWAIT), ssize_t(0));
+    for (const int socket : silent)
+        ::close(socket);
+    ::close(drip);
+}
+
+// While a dialog is open the files handed over wait; beyond the queue's room a start is told
+// no, and says the program runs rather than that it handed its file over.
+void TestShell::handOverWaitsForDialogs()
+{
+    QVERIFY(start());
+    QStringList opened;
+    connect(guard.get(), &SingleCopyGuard::designRequested, this,
+            [&opened](const QString &path) { opened << path; });
+    QDialog dialog(&screens::formjin1());
+    dialog.setProperty("expectedModal", true);
+    dialog.setModal(true);
+    dialog.show();
+    QTRY_VERIFY(QApplication::activeModalWidget() == &dialog);
+    QCOMPARE(inChild([this] {
+                 SingleCopyGuard start(name);
+                 int taken = 0;
+                 for (int i = 0; i < 20; ++i)
+                     taken += start.handOver(QStringLiteral("/tmp/%1.bolt").arg(i)) ? 1 : 0;
+                 return taken;
+             }),
+             16);
+    QTest::qWait(300);
+    QVERIFY(opened.isEmpty());
+    dialog.close();
+    QTRY_COMPARE(opened.size(), 16);
+    QCOMPARE(opened.first(), "/tmp/0.bolt");
+}
+
+// Each desktop session of a user has a copy of its own.
+void TestShell::twoSessionsTwoCopies()
+{
+    const QByteArray saved = qgetenv("XDG_SESSION_ID");
+    qputenv("XDG_SESSION_ID", QByteArray::number(QCoreApplication::applicationPid()) + "-a");
+    SingleCopyGuard first;
+    qputenv("XDG_SESSION_ID", QByteArray::number(QCoreApplication::applicationPid()) + "-b");
+    SingleCopyGuard second;
+    qputenv("XDG_SESSION_ID", saved);
+    QVERIFY(first.acquire());
+    QVERIFY(second.acquire());
+}
+#endif
 
 void TestShell::screensHaveTitleAndClientArea_data()
 {

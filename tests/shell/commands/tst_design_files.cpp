@@ -540,9 +540,11 @@ void TestDesignFiles::unsavedChangesAskFirst()
 
     ui::type(jin1.Textk, "1.1");
     fixture->dialogs.asked.clear();
+    // Cancelled: no file is asked for at all.
     fixture->dialogs.choiceAnswers.enqueue(2);
-    openWithCtrlO(other);
+    QTest::keyClick(shown(), Qt::Key_O, Qt::ControlModifier);
     QVERIFY(asks());
+    QCOMPARE(fixture->dialogs.asked.last().kind, ScriptedDialogs::Asked::Choice);
     QCOMPARE(jin1.Textk->text(), "1.1");
 
     fixture->dialogs.choiceAnswers.enqueue(1);
@@ -551,9 +553,10 @@ void TestDesignFiles::unsavedChangesAskFirst()
 
     ui::type(jin1.Textk, "1.2");
     const QString kept = dir.filePath("kept.bolt");
+    // Asked before the file is chosen: first where the work is saved, then what is opened.
     fixture->dialogs.choiceAnswers.enqueue(0);
-    fixture->dialogs.fileAnswers.enqueue(other);
     fixture->dialogs.fileAnswers.enqueue(kept);
+    fixture->dialogs.fileAnswers.enqueue(other);
     QTest::keyClick(shown(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(jin1.Textk->text(), "1.3");
     QVERIFY(QFile::exists(kept));
