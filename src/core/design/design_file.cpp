@@ -266,14 +266,14 @@ std::optional<PdfObject> pdfObject(const QByteArray &pdf, const QByteArray &numb
 
 // "/Key N G R" of a dictionary: the object it refers to.
 std::optional<std::pair<QByteArray, QByteArray>> reference(const QByteArray &dictionary,
-                                                           const char *key)
+                                                           const QByteArray &key)
 {
-    const QRegularExpression ref(
-            QStringLiteral("/%1\\s+(\\d+)\\s+(\\d+)\\s+R").arg(QLatin1String(key)));
-    const QRegularExpressionMatch m = ref.match(QString::fromLatin1(dictionary));
-    if (!m.hasMatch())
-        return std::nullopt;
-    return std::pair {m.captured(1).toLatin1(), m.captured(2).toLatin1()};
+    static const QRegularExpression ref(QStringLiteral("/(\\w+)\\s+(\\d+)\\s+(\\d+)\\s+R"));
+    for (const QRegularExpressionMatch &m : ref.globalMatch(QString::fromLatin1(dictionary))) {
+        if (m.captured(1).toLatin1() == key)
+            return std::pair {m.captured(2).toLatin1(), m.captured(3).toLatin1()};
+    }
+    return std::nullopt;
 }
 
 // The XMP packet of a PDF's document: the metadata stream its catalog names, found through the

@@ -45,9 +45,8 @@ QString visible(const QString &text)
     shown.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
-        if (c == u'\n' && i + 1 == text.size())
-            shown += QChar(c);
-        else if (c < 0x20)
+        const bool lineEnd = c == u'\n' && i + 1 == text.size();
+        if (c < 0x20 && !lineEnd)
             shown += QChar(char16_t(0x2400 + c));
         else if (c == 0x7F)
             shown += QChar(char16_t(0x2421));
