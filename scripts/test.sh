@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The boltdesign developers
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test: the format of every C++ file and the
-# licence of every file, the suites in a plain build, clang-tidy, the suites again with the
+# licence of every file, the suites in a plain build, what Orca says on the tight-bolt road,
+# clang-tidy, the suites again with the
 # address and undefined-behaviour sanitizers, the fuzz targets for a bounded time, and the
 # Debian package with its checks. The same gate on every run: the randomized run of the suites
 # starts from a fixed seed. Each phase says its time when it ends, and a line comes at least
@@ -14,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
 install_missing "${BUILD_PACKAGES[@]}" libqt6test6 clang libclang-rt-14-dev clang-tidy clazy clang-format \
-    locales poppler-utils reuse
+    locales poppler-utils reuse orca at-spi2-core xvfb xdotool dbus-daemon qt6ct
 # Some suites run again under a decimal-comma locale.
 if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
     as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
@@ -80,6 +81,15 @@ tidy() {
     echo "clang-tidy, clazy: clean"
 }
 
+# Orca on the tight-bolt road played by keys, in a display and session of its own; what it says
+# is kept in build/screen-reader when a check fails. Skipped, with a word, where Orca is missing.
+screen_reader() {
+    local status=0
+    /usr/bin/python3 tests/shell/app/screen_reader/screen_reader.py build/test/src/boltdesign \
+        --keep build/screen-reader || status=$?
+    [ "$status" -eq 0 ] || [ "$status" -eq 77 ]
+}
+
 sanitized() {
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 suites asan
@@ -118,6 +128,7 @@ fuzzing() {
 : "${FUZZ_SECONDS:=30}"
 phase "format and licences" format
 phase "tests" suites dev
+phase "what a screen reader says (Orca on the tight-bolt road)" screen_reader
 phase "clang-tidy and clazy" tidy
 phase "tests with address and undefined-behaviour sanitizers" sanitized
 phase "fuzzing numeric text, the key filter, range hints, series and GBK lines, the design-file reader, and design files restored on the screens (${FUZZ_SECONDS} s each)" fuzzing

@@ -4,6 +4,7 @@
 #include "series_entry.h"
 
 #include "fields.h"
+#include "kit/speech.h"
 #include "kit/widgets.h"
 
 #include <QLabel>
@@ -18,7 +19,12 @@ void confirmSeriesEntry(const SeriesEntry &entry, DistanceSeries &series)
     if (result == Confirmation::Ignored)
         return;
     kit::setLabelText(entry.prompt, entry.letter + QString::number(before + 2) + "为");
-    entry.field->clear();
+    {
+        // The distance is kept in the series: the emptied field asks for the next one, as the
+        // prompt says.
+        const kit::Quiet quiet;
+        entry.field->clear();
+    }
     entry.field->setFocus();
     if (result == Confirmation::Complete) {
         entry.confirm->setEnabled(false);

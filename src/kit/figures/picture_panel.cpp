@@ -70,7 +70,16 @@ QLabel *pictureBox(QWidget *frame, const char *name, const QRect &rect, Table ta
     const tables::Reference shown = reference(table);
     box->setAccessibleName(shown.name());
     box->setAccessibleDescription(tables::tableText(shown));
+    if (frame->accessibleName().isEmpty())
+        frame->setAccessibleName(shown.name());
     return box;
+}
+
+void moves(QScrollBar *bar, const QLabel *picture)
+{
+    const bool across = bar->orientation() == Qt::Horizontal;
+    bar->setAccessibleName((across ? QStringLiteral("左右移动") : QStringLiteral("上下移动"))
+                           + picture->accessibleName());
 }
 
 QScrollBar *scrollBar(QWidget *parent, const char *name, Qt::Orientation orientation,

@@ -28,7 +28,7 @@ QPixmap picture(Table table, qreal devicePixelRatio = 1.0);
 QFrame *viewingFrame(QWidget *parent, const char *name, const QRect &rect);
 // The picture, drawn from its box's top-left corner at one picture pixel per logical screen
 // pixel and at the box's device pixel ratio; named for assistive technology by its table, with
-// the table's rows as its description.
+// the table's rows as its description. A viewing frame without a name takes the table's.
 QLabel *pictureBox(QWidget *frame, const char *name, const QRect &rect, Table table);
 
 struct Steps
@@ -40,6 +40,9 @@ struct Steps
 // A scroll bar from 0 to max, starting at 0. A dragged thumb reports its value once, on release.
 QScrollBar *scrollBar(QWidget *parent, const char *name, Qt::Orientation orientation,
                       const QRect &rect, Steps steps);
+
+// Names the scroll bar after the picture it moves ("左右移动表一 螺栓的性能等级").
+void moves(QScrollBar *bar, const QLabel *picture);
 
 // The scroll bars set the picture's Left or Top to minus their value, in twips.
 void scrollLeft(QLabel *picture, int value);

@@ -3,6 +3,7 @@
 
 #include "screen.h"
 
+#include "speech.h"
 #include "widgets.h"
 #include "window_menu.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QShortcut>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -25,6 +27,12 @@ Screen::Screen(const QString &title, int clientWidthTwips, int clientHeightTwips
     setFont(kit::windowFont());
     content = QSize(kit::twips(clientWidthTwips), kit::twips(clientHeightTwips));
     setFixedSize(content);
+    // Results are no Tab stops: a screen reader's user hears the last result or verdict again,
+    // or every result of the screen, from wherever the focus is.
+    connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this,
+            [this] { kit::sayAgain(this); });
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this), &QShortcut::activated,
+            this, [this] { kit::sayResults(this); });
 }
 
 void Screen::showEvent(QShowEvent *event)

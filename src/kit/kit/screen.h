@@ -15,7 +15,8 @@ class QScrollBar;
 
 // A screen of the program: a fixed top-level window with the window font, whose client
 // area is given in twips. No screen can be closed from its title bar or window menu; only
-// the program's "结束" buttons end it. A screen knows no other screen by itself: it asks for
+// the program's "结束" buttons end it. F6 says the screen's last result or verdict again,
+// Shift+F6 every result it shows. A screen knows no other screen by itself: it asks for
 // the moves and commands below by signals, and the shell that made it carries them out.
 class Screen : public QWidget
 {

@@ -3,7 +3,9 @@
 
 #include "widgets.h"
 
-#include <QAccessible>
+#include "accessible.h"
+#include "speech.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -202,12 +205,17 @@ QFont captionFont(Caption weight)
 QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, const QRect &rect,
                  Caption font)
 {
-    return place(new CaptionFrame(caption, parent), name, rect, captionFont(font));
+    auto *f = place(new CaptionFrame(caption, parent), name, rect, captionFont(font));
+    // A frame is named by its own caption, never by the frame around it.
+    f->setAccessibleName(caption);
+    return f;
 }
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &rect)
 {
+    installAccessibility();
     auto *l = place(new QLabel(parent), name, rect, windowFont());
+    markAsLabel(l);
     // Every text a label shows is plain: a text from a design file is never markup that could
     // name an image to load or a table to lay out.
     l->setTextFormat(Qt::PlainText);
@@ -217,7 +225,9 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
 
 QLabel *wrappingLabel(QWidget *parent, const char *name, const QString &text, const QRect &rect)
 {
+    installAccessibility();
     auto *l = place(new QLabel(parent), name, rect, windowFont());
+    markAsLabel(l);
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
     l->setWordWrap(true);
@@ -225,24 +235,63 @@ QLabel *wrappingLabel(QWidget *parent, const char *name, const QString &text, co
     return l;
 }
 
-void setLabelText(QLabel *label, const QString &text)
+namespace {
+
+const char *const kDescription = "boltdesign-description";
+const char *const kShownBy = "boltdesign-shown-by";
+const char *const kShows = "boltdesign-shows";
+
+QWidget *describedBy(const QLabel *label)
 {
-    label->setText(text);
-    label->resize(label->sizeHint());
-    // A verdict or a range the program writes is spoken as it appears.
-    QAccessibleEvent changed(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-    if (!text.isEmpty()) {
-        QAccessibleEvent alert(label, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-        emit announcer().announced(label, text);
-    }
+    return qobject_cast<QWidget *>(label->property(kShows).value<QObject *>());
 }
 
-Announcer &announcer()
+// The control's name without its unit ("许用挤压应力 [σp]").
+QString shortName(const QWidget *control)
 {
-    static Announcer instance;
-    return instance;
+    return control->accessibleName().section(QStringLiteral("，单位 "), 0, 0);
+}
+
+// The description given to the control, with the text of the label that shows its range.
+void refreshDescription(QWidget *control)
+{
+    QStringList parts{control->property(kDescription).toString()};
+    if (const auto *shown = qobject_cast<QLabel *>(control->property(kShownBy).value<QObject *>()))
+        parts << shown->text();
+    parts.removeAll(QString());
+    const QString description = parts.join(QStringLiteral("；"));
+    control->setAccessibleDescription(description);
+    QStringList tip{control->accessibleName(), description};
+    if (control->property("boltdesign-result").toBool())
+        tip << QStringLiteral("按 F6 再听最近的结果与结论，Shift+F6 听本屏全部结果");
+    tip.removeAll(QString());
+    control->setToolTip(tip.join('\n'));
+}
+
+} // namespace
+
+void setLabelText(QLabel *label, const QString &text)
+{
+    const bool changed = label->text() != text;
+    label->setText(text);
+    label->resize(label->sizeHint());
+    QWidget *control = describedBy(label);
+    if (control)
+        refreshDescription(control);
+    // A verdict is spoken each time it is given, a range as it appears or changes.
+    if (text.isEmpty() || !label->isVisible())
+        return;
+    if (!control)
+        say(label, text);
+    else if (changed)
+        say(label, shortName(control) + QStringLiteral("：") + text);
+}
+
+void describeWith(QWidget *control, QLabel *shown)
+{
+    control->setProperty(kShownBy, QVariant::fromValue<QObject *>(shown));
+    shown->setProperty(kShows, QVariant::fromValue<QObject *>(control));
+    refreshDescription(control);
 }
 
 void describe(QWidget *screen, std::initializer_list<Described> controls)
@@ -252,22 +301,28 @@ void describe(QWidget *screen, std::initializer_list<Described> controls)
         Q_ASSERT_X(control, "describe", d.control);
         if (!control)
             continue;
-        const QString name = QString::fromUtf8(d.name);
-        const QString description = d.description ? QString::fromUtf8(d.description) : QString();
-        control->setAccessibleName(name);
-        control->setAccessibleDescription(description);
-        control->setToolTip(description.isEmpty() ? name : name + "\n" + description);
+        control->setAccessibleName(QString::fromUtf8(d.name));
+        control->setProperty(kDescription, d.description ? QString::fromUtf8(d.description)
+                                                         : QString());
+        refreshDescription(control);
     }
 }
 
 QLineEdit *input(QWidget *parent, const char *name, const QRect &rect)
 {
-    return place(new QLineEdit(parent), name, rect, windowFont());
+    installAccessibility();
+    auto *field = place(new QLineEdit(parent), name, rect, windowFont());
+    field->setProperty("boltdesign-input", true);
+    watch(field);
+    return field;
 }
 
 QLineEdit *output(QWidget *parent, const char *name, const QRect &rect, Output kind)
 {
+    installAccessibility();
     auto *field = place(new QLineEdit(parent), name, rect, windowFont());
+    field->setProperty("boltdesign-result", true);
+    watch(field);
     setBackground(field, lockedBackground());
     if (kind == Output::Disabled) {
         field->setEnabled(false);
@@ -352,6 +407,7 @@ QRadioButton *option(QWidget *parent, const char *name, const QString &caption, 
 QComboBox *list(QWidget *parent, const char *name, const QRect &rect, const QStringList &items,
                 const QString &initialText)
 {
+    installAccessibility();
     auto *combo = place(new ListBox(parent), name, rect, windowFont());
     combo->addItems(items);
     if (!initialText.isNull()) {
@@ -366,6 +422,12 @@ QComboBox *list(QWidget *parent, const char *name, const QRect &rect, const QStr
     combo->setCurrentIndex(-1);
     if (!initialText.isNull())
         combo->setEditText(initialText);
+    // An item chosen with the arrow keys in a closed list is said; a reader says what its text
+    // part shows by itself, and reads the items of an opened list.
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] {
+        if (!combo->isEditable() && combo->hasFocus() && !combo->view()->isVisible())
+            say(combo, combo->accessibleName() + ' ' + combo->currentText());
+    });
     return combo;
 }
 

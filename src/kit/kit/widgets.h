@@ -64,22 +64,16 @@ QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, cons
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &rect);
 // A label with a fixed box that wraps its text onto several lines.
 QLabel *wrappingLabel(QWidget *parent, const char *name, const QString &text, const QRect &rect);
-// Sets the text of a self-sizing label and fits the label to it; the text is announced.
+// Sets the text of a self-sizing label and fits the label to it; a screen reader hears the
+// text, and the description of the control the label shows a range for follows it.
 void setLabelText(QLabel *label, const QString &text);
+// The label shows what a control's value may be (its range, a note on it): its text is part
+// of the control's description, also as it changes.
+void describeWith(QWidget *control, QLabel *shown);
 
-// What the program tells a screen reader as it happens: a verdict or a range it writes, as a
-// name change and an alert of its label. Whoever listens in the program hears it too.
-class Announcer : public QObject
-{
-    Q_OBJECT
-
-signals:
-    void announced(QLabel *label, const QString &text);
-};
-Announcer &announcer();
 QLineEdit *input(QWidget *parent, const char *name, const QRect &rect);
 // A result field with the grey background: read-only (it can be selected and copied) or
-// disabled (it never takes the focus).
+// disabled (it never takes the focus). A screen reader hears each value the program writes.
 enum class Output { ReadOnly, Disabled };
 QLineEdit *output(QWidget *parent, const char *name, const QRect &rect, Output kind);
 // Sets the background of a field in every state; its text reads alike open or locked.
@@ -104,7 +98,7 @@ void tabOrder(std::initializer_list<QWidget *> widgets);
 
 // What a control of a screen is for, as a screen reader says it and its tooltip shows it: a
 // name of its own with the symbol and unit, and where there is one, the formula or the range
-// the course gives.
+// the course gives. A result field's tooltip also names the keys that say the results again.
 struct Described
 {
     const char *control; // its object name

@@ -223,13 +223,19 @@ Formjin1::Formjin1() : Screen("螺栓设计", 11850, 8235)
                     {"Textlfh", "轴向力 Fh 对翻转轴的力臂 Lfh，单位 mm"},
                     {"Textmv", "横向力形成的倾翻力矩 Mv，单位 N·mm（计算结果）", "Mv = Fv·Lfv"},
                     {"Textmh", "轴向力形成的倾翻力矩 Mh，单位 N·mm（计算结果）", "Mh = Fh·Lfh"},
-                    {"Textzhuanju", "合力矩 M，单位 N·mm（计算结果）"},
+                    {"Textzhuanju", "合力矩 M，单位 N·mm（计算结果）",
+                     "旋向相同时 M = Mv + Mh，旋向不同时 M = |Mv − Mh|"},
                     {"Textgzf", "最大受载螺栓的工作载荷 F，单位 N（计算结果）",
                      "F = Fh/Z + Lmax·M/ΣLi²"},
                     {"Opty", "Mv与Mh旋向相同"},
                     {"Optn", "Mv与Mh旋向不同"},
                     {"Textfo", "螺栓的总拉力 Fo，单位 N（计算结果）", "Fo = F′取 + Kc·F"},
             });
+    // The notes and ranges shown beside a field are part of what it is for.
+    describeWith(Textmc, Label40);
+    describeWith(Textclfpp, Label42);
+    describeWith(Textkc, Label8);
+    Frame9->setAccessibleName("分隔线");
 
     connect(Optjiao, &QRadioButton::toggled, this, &Formjin1::Optjiao_Click);
     connect(Optsong, &QRadioButton::toggled, this, &Formjin1::Optsong_Click);

@@ -96,10 +96,10 @@ Formsong::Formsong() : Screen("松螺栓设计", 11850, 4905)
                      {"Cmb3", "螺栓型号", "按表四选取小径不小于计算值的型号"},
                      {"Textxj1", "所选螺栓的小径 d1，单位 mm", "按表四查取"},
              });
-    // A list read by its value takes its name from the label beside it.
-    Label13->setBuddy(Cmb2);
-    Label9->setBuddy(Cmb3);
-    Label14->setBuddy(Textdj);
+    describeWith(Texts, Label5);
+    moves(HSl2, Pics2);
+    moves(HS, Pi);
+    moves(VS, Pi);
 
     connect(Texts, &QLineEdit::textChanged, this, &Formsong::Texts_Change);
     connect(Textxyl, &QLineEdit::textChanged, this, &Formsong::Textxyl_Change);

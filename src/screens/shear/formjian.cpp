@@ -184,10 +184,11 @@ Formjian::Formjian() : Screen("受剪螺栓设计", 11850, 8235)
                      {"Cmb3", "螺栓型号"},
                      {"Textzj", "螺栓光杆直径 ds，单位 mm"},
              });
-    // A list read by its value takes its name from the label beside it.
-    Label13->setBuddy(Cmb2);
-    Label23->setBuddy(Cmb3);
-    Label14->setBuddy(Textdj);
+    describeWith(Textxyq, Label17);
+    describeWith(Textxyj, Label18);
+    Frame11->setAccessibleName(Picj->accessibleName());
+    moves(HSlj, Picj);
+    moves(VSlj, Picj);
 
     connect(Command1, &QPushButton::clicked, this, &Formjian::Command1_Click);
     connect(Command8, &QPushButton::clicked, this, &Formjian::Command8_Click);

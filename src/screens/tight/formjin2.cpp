@@ -183,19 +183,23 @@ Formjin2::Formjin2(Formjin1 &jin1) : Screen("紧螺栓设计", 11850, 8235), jin
                      {"Textjul", "矩形结合面的长 L，单位 mm"},
                      {"Textjub", "矩形结合面的宽 B，单位 mm"},
                      {"Textyuan", "圆形结合面的直径 D，单位 mm"},
-                     {"Textmlw", "结合面的抗弯截面模量 W，单位 mm³（计算结果）"},
+                     {"Textmlw", "结合面的抗弯截面模量 W，单位 mm³（计算结果）",
+                      "矩形 W = B·L²/6，圆形 W = π·D³/32"},
                      {"Textyyjy", "许用挤压应力 [σp]，单位 MPa",
                       "按螺栓材料确定；给出范围时在范围内选取"},
-                     {"Textmianji", "结合面面积 A，单位 mm²（计算结果）"},
+                     {"Textmianji", "结合面面积 A，单位 mm²（计算结果）",
+                      "矩形 A = L·B，圆形 A = π·D²/4"},
                      {"Textccxs", "螺栓的尺寸系数 εσ", "按表三查取：螺栓直径越大，疲劳强度越低"},
                      {"Textqkxs", "螺纹的疲劳缺口系数 Kσ",
                       "按表三查取：螺纹牙根应力集中对疲劳强度的影响"},
                      {"Textaqxs", "应力幅安全系数 Sa", "按表二查取：不控制预紧力时为 2.5～4"},
              });
-    // A list read by its value takes its name from the label beside it.
-    Label13->setBuddy(Cmb2);
-    Label6->setBuddy(Cmb3);
-    Label14->setBuddy(Textdj);
+    describeWith(Textyyjy, Label24);
+    moves(HSl1, Pic1);
+    moves(HSl2, Pic2);
+    moves(HSl3, Pic3);
+    moves(HSl4, Pic4);
+    moves(VSl1, Pic4);
 
     connect(Command1, &QPushButton::clicked, this, &Formjin2::Command1_Click);
     connect(Command6, &QPushButton::clicked, this, &Formjin2::Command6_Click);

@@ -10,6 +10,7 @@
 #include "entry/fields.h"
 #include "group/formjin1.h"
 #include "kit/screen.h"
+#include "kit/speech.h"
 #include "kit/widgets.h"
 #include "text/distance_series.h"
 
@@ -189,6 +190,8 @@ std::optional<QString> restore(const State &state, bool showScreen)
     // everything as it was.
     if (std::optional<QString> why = schema::misfit(state))
         return why;
+    // A design put back is no news to say field by field.
+    const kit::Quiet quiet;
 
     titleBlock() = state.titleBlock.value_or(newTitleBlock());
     // The design screens start afresh, so that nothing of the session before lingers; the start

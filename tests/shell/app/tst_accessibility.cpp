@@ -5,6 +5,7 @@
 #include "commands/snapshot.h"
 #include "design/design_file.h"
 #include "group/formjin1.h"
+#include "kit/speech.h"
 #include "kit/widgets.h"
 #include "loose/formsong.h"
 #include "shear/formjian.h"
@@ -168,24 +169,20 @@ void TestAccessibility::fieldsReadUnderEveryPalette()
     QApplication::setPalette(light);
 }
 
-// "校核承压侧", "校核受拉侧" and "校核疲劳强度" write their verdicts where a screen reader hears
-// them: a label whose name changes, and an alert.
+// "校核承压侧", "校核受拉侧" and "校核疲劳强度" say their verdicts through the screen's notice.
 void TestAccessibility::verdictsAreAnnounced()
 {
     roads::tightBolt("400");
     Formjin2 &jin2 = screens::formjin2();
-    QList<std::pair<QLabel *, QString>> heard;
+    QStringList heard;
     const QMetaObject::Connection listening
             = connect(&kit::announcer(), &kit::Announcer::announced, this,
-                      [&heard](QLabel *label, const QString &text) {
-                          heard.append({label, text});
-                      });
+                      [&heard](QWidget *, const QString &text) { heard.append(text); });
     for (QPushButton *check : {jin2.Command3, jin2.Command4, jin2.Command5}) {
         heard.clear();
         ui::click(check);
-        QVERIFY2(heard.size() == 1 && heard[0].first->text() == heard[0].second
-                         && heard[0].second.contains("符合要求"),
-                 qPrintable(check->text()));
+        QTRY_COMPARE(heard.size(), 1);
+        QVERIFY2(heard[0].contains("符合要求"), qPrintable(heard[0]));
     }
     disconnect(listening);
 }
