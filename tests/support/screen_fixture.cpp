@@ -5,6 +5,7 @@
 
 #include "app/screens.h"
 #include "commands/design_commands.h"
+#include "kit/style.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -17,7 +18,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 
 ScreenFixture::ScreenFixture()
 {
@@ -109,25 +109,14 @@ bool showsBeginning(QLineEdit *field)
     probe.setPalette(field->palette());
     probe.setEnabled(field->isEnabled());
     probe.setReadOnly(field->isReadOnly());
+    // The kind of field it is decides the edge its style draws.
+    for (const QByteArray &name : field->dynamicPropertyNames())
+        probe.setProperty(name, field->property(name));
     probe.resize(field->size());
     probe.setText(field->text());
     probe.setCursorPosition(0);
     return field->grab().toImage() == probe.grab().toImage();
 }
-
-namespace {
-
-// Relative luminance of a colour on the sRGB scale.
-double luminance(QColor colour)
-{
-    auto channel = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
-            + 0.0722 * channel(colour.blueF());
-}
-
-} // namespace
 
 QColor background(QLineEdit *field)
 {
@@ -146,14 +135,8 @@ QColor background(QLineEdit *field)
 
 double textContrast(QLineEdit *field)
 {
-    const QImage image = field->grab().toImage();
-    const QRect inside = image.rect().adjusted(3, 3, -3, -3);
-    double darkest = 1.0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            darkest = std::min(darkest, luminance(image.pixelColor(x, y)));
-    }
-    return (luminance(background(field)) + 0.05) / (darkest + 0.05);
+    const QPalette::ColorGroup group = field->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    return kit::contrast(field->palette().color(group, QPalette::Text), background(field));
 }
 
 int visibleScreenCount()

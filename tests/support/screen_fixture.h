@@ -68,8 +68,8 @@ void choose(QComboBox *list, int item);
 bool showsBeginning(QLineEdit *field);
 // The background a field paints: the commonest colour inside its frame.
 QColor background(QLineEdit *field);
-// The contrast ratio of the field's text against its background as painted (1 to 21): its
-// darkest pixel against the background.
+// The contrast ratio (1 to 21) of the colour the field writes its text in against its
+// background as painted.
 double textContrast(QLineEdit *field);
 // The one top-level screen that is visible, or nullptr when there is none or more than one.
 QWidget *visibleScreen();

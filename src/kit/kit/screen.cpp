@@ -3,7 +3,9 @@
 
 #include "screen.h"
 
+#include "accessible.h"
 #include "speech.h"
+#include "style.h"
 #include "widgets.h"
 #include "window_menu.h"
 
@@ -23,6 +25,8 @@ Screen::Screen(const QString &title, int clientWidthTwips, int clientHeightTwips
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
+    kit::useVisibleStyle();
+    kit::installAccessibility();
     setWindowTitle(title);
     setFont(kit::windowFont());
     content = QSize(kit::twips(clientWidthTwips), kit::twips(clientHeightTwips));

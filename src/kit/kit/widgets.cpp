@@ -5,6 +5,7 @@
 
 #include "accessible.h"
 #include "speech.h"
+#include "style.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kit {
@@ -340,15 +342,38 @@ bool lightPalette(const QPalette &palette)
     return palette.color(QPalette::Window).lightness() >= 128;
 }
 
+// Moves a shade away from the open field's background until the two tell an edge (1.5 : 1),
+// as far as the text on it stays readable (4.5 : 1); a shade too close to the text first moves
+// away from it.
+QColor standOut(const QColor &shade, const QColor &open, const QColor &text)
+{
+    const auto at = [&shade](int lightness) {
+        return QColor::fromHsl(shade.hslHue(), shade.hslSaturation(), std::clamp(lightness, 0, 255));
+    };
+    int lightness = shade.lightness();
+    const int fromText = text.lightness() >= 128 ? -1 : 1;
+    while (contrast(at(lightness), text) < 4.5 && lightness > 0 && lightness < 255)
+        lightness += fromText;
+    const int away = open.lightness() >= 128 ? -1 : 1;
+    for (int next = lightness; contrast(at(lightness), open) < 1.5; lightness = next) {
+        next = lightness + away;
+        if (next < 0 || next > 255 || contrast(at(next), text) < 4.5)
+            break;
+    }
+    return lightness == shade.lightness() ? shade : at(lightness);
+}
+
 QColor shade(int darker)
 {
     const QPalette palette = QApplication::palette();
     const QColor window = palette.color(QPalette::Window);
-    if (lightPalette(palette))
-        return window.darker(darker);
     const QColor base = palette.color(QPalette::Base);
-    return QColor((window.red() + base.red()) / 2, (window.green() + base.green()) / 2,
-                  (window.blue() + base.blue()) / 2);
+    const QColor text = palette.color(QPalette::Active, QPalette::WindowText);
+    if (lightPalette(palette))
+        return standOut(window.darker(darker), base, text);
+    return standOut(QColor((window.red() + base.red()) / 2, (window.green() + base.green()) / 2,
+                           (window.blue() + base.blue()) / 2),
+                    base, text);
 }
 
 } // namespace

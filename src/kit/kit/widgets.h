@@ -54,7 +54,8 @@ QFont captionFont(Caption weight);
 
 // Output fields and locked fields show a shade of the palette's window colour, darker under a
 // light palette (the classic grey under the default one), between window and base under a dark
-// one; a few disabled outputs a lighter shade. Their text is the window text, readable on it.
+// one; a few disabled outputs a lighter shade. Each stands out from an open field by 1.5 : 1 as
+// far as its text, the window text, stays readable on it at 4.5 : 1.
 QColor lockedBackground();
 QColor resultBackground();
 
