@@ -63,8 +63,7 @@ public:
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
                          int *endOffset) const override
     {
-        return QAccessibleTextInterface::textAtOffset(at(offset), boundary, startOffset,
-                                                      endOffset);
+        return QAccessibleTextInterface::textAtOffset(at(offset), boundary, startOffset, endOffset);
     }
 
     // Without a caret or a selection of its own (a list's chosen item).
@@ -91,10 +90,13 @@ private:
 // the name), and its text. A result field is read only; the text part of a list only shows the
 // list's item and is read only too, named by its list. The key filter's passing read-only state
 // between two key presses is no state of the field.
-class FieldFace : public QAccessibleWidget, public ShownText, public QAccessibleEditableTextInterface
+class FieldFace : public QAccessibleWidget,
+                  public ShownText,
+                  public QAccessibleEditableTextInterface
 {
 public:
     explicit FieldFace(QLineEdit *field) : QAccessibleWidget(field, QAccessible::EditableText) { }
+    using ShownText::text;
 
     QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
     QComboBox *list() const { return qobject_cast<QComboBox *>(field()->parentWidget()); }
@@ -197,10 +199,7 @@ public:
     {
         replaceText(startOffset, endOffset, QString());
     }
-    void insertText(int offset, const QString &text) override
-    {
-        replaceText(offset, offset, text);
-    }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
         if (!readOnly())
@@ -214,6 +213,7 @@ class ListFace : public QAccessibleWidget, public ShownText
 {
 public:
     explicit ListFace(QComboBox *list) : QAccessibleWidget(list, QAccessible::ComboBox) { }
+    using ShownText::text;
 
     QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
 
@@ -291,9 +291,8 @@ public:
     explicit LabelFace(QLabel *label)
         : QAccessibleWidget(label,
                             label->property(kNotice).toBool() ? QAccessible::Notification
-                                                               : QAccessible::StaticText)
-    {
-    }
+                                                              : QAccessible::StaticText)
+    { }
 
     QString text(QAccessible::Text t) const override
     {

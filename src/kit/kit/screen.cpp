@@ -16,8 +16,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
-#include <QShortcut>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 
 Screen::Screen(const QString &title, int clientWidthTwips, int clientHeightTwips)
@@ -35,8 +35,8 @@ Screen::Screen(const QString &title, int clientWidthTwips, int clientHeightTwips
     // or every result of the screen, from wherever the focus is.
     connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this,
             [this] { kit::sayAgain(this); });
-    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this), &QShortcut::activated,
-            this, [this] { kit::sayResults(this); });
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this), &QShortcut::activated, this,
+            [this] { kit::sayResults(this); });
 }
 
 void Screen::showEvent(QShowEvent *event)

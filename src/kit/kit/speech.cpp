@@ -74,9 +74,7 @@ public:
     {
         if (quiet > 0)
             return;
-        pending.erase(std::remove_if(pending.begin(), pending.end(),
-                                     [source](const Pending &p) { return p.source == source; }),
-                      pending.end());
+        pending.removeIf([source](const Pending &p) { return p.source == source; });
         pending.append({source, text});
         // A turn in a field (typing, leaving it) is said when the typing pauses; a button's is
         // said as soon as its handler is done. A pending word is never put off further.
@@ -175,15 +173,15 @@ QString results(const QWidget *window)
     for (const QLineEdit *field : window->findChildren<QLineEdit *>())
         if (isResult(field) && field->isVisible() && !field->text().isEmpty())
             shown << spokenChange(field, field->text());
-    return shown.isEmpty() ? QStringLiteral("本屏还没有计算结果") : shown.join(QStringLiteral("；"));
+    return shown.isEmpty() ? QStringLiteral("本屏还没有计算结果")
+                           : shown.join(QStringLiteral("；"));
 }
 
 void sayAgain(QWidget *window)
 {
     speaker().flush();
     const QString last = lastSaid(window);
-    announce(window, last.isEmpty() ? QStringLiteral("本屏还没有结果或结论") : last,
-             Remember::No);
+    announce(window, last.isEmpty() ? QStringLiteral("本屏还没有结果或结论") : last, Remember::No);
 }
 
 void sayResults(QWidget *window)

@@ -99,11 +99,13 @@ double contrast(const QColor &a, const QColor &b)
 
 void useVisibleStyle()
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    QApplication::setStyle(new VisibleStyle(QStyleFactory::create(QApplication::style()->name())));
+    // The application owns its style; this keeps it known as installed.
+    static const QStyle *const installed = [] {
+        auto *style = new VisibleStyle(QStyleFactory::create(QApplication::style()->name()));
+        QApplication::setStyle(style);
+        return style;
+    }();
+    Q_UNUSED(installed);
 }
 
 } // namespace kit

@@ -7,6 +7,7 @@
 #include "speech.h"
 #include "style.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +16,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -257,13 +257,13 @@ QString shortName(const QWidget *control)
 // The description given to the control, with the text of the label that shows its range.
 void refreshDescription(QWidget *control)
 {
-    QStringList parts{control->property(kDescription).toString()};
+    QStringList parts {control->property(kDescription).toString()};
     if (const auto *shown = qobject_cast<QLabel *>(control->property(kShownBy).value<QObject *>()))
         parts << shown->text();
     parts.removeAll(QString());
     const QString description = parts.join(QStringLiteral("；"));
     control->setAccessibleDescription(description);
-    QStringList tip{control->accessibleName(), description};
+    QStringList tip {control->accessibleName(), description};
     if (control->property("boltdesign-result").toBool())
         tip << QStringLiteral("按 F6 再听最近的结果与结论，Shift+F6 听本屏全部结果");
     tip.removeAll(QString());
@@ -304,8 +304,8 @@ void describe(QWidget *screen, std::initializer_list<Described> controls)
         if (!control)
             continue;
         control->setAccessibleName(QString::fromUtf8(d.name));
-        control->setProperty(kDescription, d.description ? QString::fromUtf8(d.description)
-                                                         : QString());
+        control->setProperty(kDescription,
+                             d.description ? QString::fromUtf8(d.description) : QString());
         refreshDescription(control);
     }
 }
@@ -348,17 +348,19 @@ bool lightPalette(const QPalette &palette)
 QColor standOut(const QColor &shade, const QColor &open, const QColor &text)
 {
     const auto at = [&shade](int lightness) {
-        return QColor::fromHsl(shade.hslHue(), shade.hslSaturation(), std::clamp(lightness, 0, 255));
+        return QColor::fromHsl(shade.hslHue(), shade.hslSaturation(),
+                               std::clamp(lightness, 0, 255));
     };
     int lightness = shade.lightness();
     const int fromText = text.lightness() >= 128 ? -1 : 1;
     while (contrast(at(lightness), text) < 4.5 && lightness > 0 && lightness < 255)
         lightness += fromText;
     const int away = open.lightness() >= 128 ? -1 : 1;
-    for (int next = lightness; contrast(at(lightness), open) < 1.5; lightness = next) {
-        next = lightness + away;
+    while (contrast(at(lightness), open) < 1.5) {
+        const int next = lightness + away;
         if (next < 0 || next > 255 || contrast(at(next), text) < 4.5)
             break;
+        lightness = next;
     }
     return lightness == shade.lightness() ? shade : at(lightness);
 }

@@ -169,7 +169,8 @@ void TestAccessibility::fieldsAndListsReadWhole()
         QCOMPARE(text->textAtOffset(1, QAccessible::LineBoundary, &start, &end), value);
     }
     jin2.Cmb3->setCurrentIndex(15);
-    QAccessibleTextInterface *list = QAccessible::queryAccessibleInterface(jin2.Cmb3)->textInterface();
+    QAccessibleTextInterface *list
+            = QAccessible::queryAccessibleInterface(jin2.Cmb3)->textInterface();
     QVERIFY(list);
     QCOMPARE(list->text(0, list->characterCount()), "M27");
 }
@@ -219,24 +220,29 @@ void TestAccessibility::whatIsSaid()
     for (int time = 0; time < 2; ++time) {
         heard.clear();
         ui::click(jin2.Command3);
-        QTRY_COMPARE(heard, QStringList{"符合要求,底座受压边不会被压坏"});
+        QTRY_COMPARE(heard, QStringList {"符合要求,底座受压边不会被压坏"});
     }
     heard.clear();
     ui::type(jin2.Textyyjy, "0.1");
     ui::click(jin2.Command3);
-    QTRY_COMPARE(heard, QStringList{"不符合要求,底座受压边会被压坏；许用挤压应力 [σp] 已清空，请重新输入"});
+    QTRY_COMPARE(
+            heard,
+            QStringList {"不符合要求,底座受压边会被压坏；许用挤压应力 [σp] 已清空，请重新输入"});
     QCOMPARE(jin2.focusWidget(), jin2.Textyyjy);
 
     // What F6 and Shift+F6 do (the keys themselves are pressed under Orca).
     heard.clear();
     kit::sayAgain(&jin2);
-    QCOMPARE(heard, QStringList{"不符合要求,底座受压边会被压坏；许用挤压应力 [σp] 已清空，请重新输入"});
+    QCOMPARE(heard,
+             QStringList {"不符合要求,底座受压边会被压坏；许用挤压应力 [σp] 已清空，请重新输入"});
     heard.clear();
     kit::sayResults(&jin2);
     QCOMPARE(heard.size(), 1);
-    QVERIFY2(heard[0].startsWith("静强度计算的许用应力 [σ] ") && heard[0].contains("结合面面积 A 200000 mm²"),
+    QVERIFY2(heard[0].startsWith("静强度计算的许用应力 [σ] ")
+                     && heard[0].contains("结合面面积 A 200000 mm²"),
              qPrintable(heard[0]));
-    QCOMPARE(kit::lastSaid(&jin2), "不符合要求,底座受压边会被压坏；许用挤压应力 [σp] 已清空，请重新输入");
+    QCOMPARE(kit::lastSaid(&jin2),
+             "不符合要求,底座受压边会被压坏；许用挤压应力 [σp] 已清空，请重新输入");
 
     disconnect(listening);
 }
@@ -291,10 +297,10 @@ static QPalette qt6ctPalette(const QString &path)
 {
     const QSettings scheme(path, QSettings::IniFormat);
     QPalette palette;
-    const std::pair<QPalette::ColorGroup, const char *> groups[] = {
-            {QPalette::Active, "ColorScheme/active_colors"},
-            {QPalette::Inactive, "ColorScheme/inactive_colors"},
-            {QPalette::Disabled, "ColorScheme/disabled_colors"}};
+    const std::pair<QPalette::ColorGroup, const char *> groups[]
+            = {{QPalette::Active, "ColorScheme/active_colors"},
+               {QPalette::Inactive, "ColorScheme/inactive_colors"},
+               {QPalette::Disabled, "ColorScheme/disabled_colors"}};
     for (const auto &[group, key] : groups) {
         const QStringList colours = scheme.value(QLatin1String(key)).toStringList();
         for (int role = 0; role < colours.size() && role < QPalette::NColorRoles; ++role)
@@ -334,11 +340,11 @@ static Edge edgeOf(QLineEdit *field)
     Edge edge;
     for (int ring = 0; ring < 3; ++ring) {
         for (int x = ring; x < image.width() - ring; ++x)
-            edge.contrast = std::max(edge.contrast,
-                                     kit::contrast(image.pixelColor(x, ring), window));
+            edge.contrast
+                    = std::max(edge.contrast, kit::contrast(image.pixelColor(x, ring), window));
         for (int y = ring; y < image.height() - ring; ++y)
-            edge.contrast = std::max(edge.contrast,
-                                     kit::contrast(image.pixelColor(ring, y), window));
+            edge.contrast
+                    = std::max(edge.contrast, kit::contrast(image.pixelColor(ring, y), window));
     }
     int changes = 0;
     for (int x = 4; x < image.width() - 4; ++x)
@@ -361,8 +367,8 @@ void TestAccessibility::fieldsReadUnderEveryPalette()
     const auto check = [] {
         Formjin1 &jin1 = screens::formjin1();
         Formjin2 &jin2 = screens::formjin2();
-        for (QLineEdit *field : {jin1.Textk, jin1.Textfo, jin1.Textt, jin2.Textjub,
-                                 jin2.Textmianji, screens::formjian().Textd})
+        for (QLineEdit *field : {jin1.Textk, jin1.Textfo, jin1.Textt, jin2.Textjub, jin2.Textmianji,
+                                 screens::formjian().Textd})
             QVERIFY2(ui::textContrast(field) >= 4.5 || field->text().isEmpty(),
                      qPrintable(field->objectName() + ": "
                                 + QString::number(ui::textContrast(field)) + " "
@@ -372,7 +378,7 @@ void TestAccessibility::fieldsReadUnderEveryPalette()
         jin2.Optju->setChecked(true);
         QLineEdit *open = jin2.Textjul, *result = jin2.Textmlw, *locked = jin2.Textjub;
         QVERIFY(open->isEnabled() && !locked->isEnabled());
-        const QList<QLineEdit *> kinds{open, result, locked};
+        const QList<QLineEdit *> kinds {open, result, locked};
         for (QLineEdit *field : kinds)
             QVERIFY2(edgeOf(field).contrast >= 1.5,
                      qPrintable(field->objectName() + ": "
