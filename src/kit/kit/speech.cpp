@@ -64,7 +64,7 @@ void announce(QWidget *window, const QString &text, Remember remember = Remember
 class Speaker : public QObject
 {
 public:
-    Speaker()
+    explicit Speaker(QObject *parent) : QObject(parent)
     {
         timer.setSingleShot(true);
         connect(&timer, &QTimer::timeout, this, &Speaker::flush);
@@ -118,10 +118,13 @@ public:
     int quiet = 0;
 };
 
+// The application's: it goes with the application, its timer with it.
 Speaker &speaker()
 {
-    static Speaker instance;
-    return instance;
+    static QPointer<Speaker> instance;
+    if (!instance)
+        instance = new Speaker(qApp);
+    return *instance;
 }
 
 } // namespace
