@@ -109,6 +109,7 @@ bool showsBeginning(QLineEdit *field)
     probe.setPalette(field->palette());
     probe.setEnabled(field->isEnabled());
     probe.setReadOnly(field->isReadOnly());
+    probe.setTextMargins(field->textMargins());
     // The kind of field it is decides the edge its style draws.
     for (const QByteArray &name : field->dynamicPropertyNames())
         probe.setProperty(name, field->property(name));

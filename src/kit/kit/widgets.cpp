@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWheelEvent>
@@ -136,6 +138,57 @@ QString loadedFamily(const QString &file, const QString &installed)
     return families.isEmpty() ? installed : families.first();
 }
 
+// A field shows its text from the first character and ends it on a whole character: the
+// right text margin takes what is left after the last character that fits, so that no style's
+// frame cuts a digit in half. Kept as the text, the style or the font change.
+class WholeCharacters : public QObject
+{
+public:
+    explicit WholeCharacters(QLineEdit *field) : QObject(field), field(field)
+    {
+        field->installEventFilter(this);
+        connect(field, &QLineEdit::textChanged, this, &WholeCharacters::fit);
+        fit();
+    }
+
+    void fit()
+    {
+        const QRect area = textArea(field);
+        const double room = area.width() - kLineEditMargin;
+        const QString text = field->text();
+        const QFontMetricsF metrics(field->font());
+        if (metrics.horizontalAdvance(text) <= room) {
+            field->setTextMargins(0, 0, 0, 0);
+            return;
+        }
+        qsizetype whole = 0;
+        while (whole < text.size() && metrics.horizontalAdvance(text.left(whole + 1)) <= room)
+            ++whole;
+        // What is left is less than a character; under a pixel of it stays, not a visible cut.
+        const int margin = int(std::floor(room - metrics.horizontalAdvance(text.left(whole))));
+        field->setTextMargins(0, 0, std::max(margin, 0), 0);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::StyleChange:
+        case QEvent::FontChange:
+        case QEvent::Resize:
+        case QEvent::ReadOnlyChange:
+            fit();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit *field;
+};
+
 } // namespace
 
 namespace {
@@ -187,6 +240,22 @@ QString serifFamily()
 int twips(int length)
 {
     return int(std::lround(length / 15.0));
+}
+
+QRect textArea(const QLineEdit *field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->contentsRect();
+    option.lineWidth = field->hasFrame()
+            ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+            : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (field->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+    return field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
 }
 
 QRect twips(int left, int top, int width, int height)
@@ -316,6 +385,7 @@ QLineEdit *input(QWidget *parent, const char *name, const QRect &rect)
     auto *field = place(new QLineEdit(parent), name, rect, windowFont());
     field->setProperty("boltdesign-input", true);
     watch(field);
+    new WholeCharacters(field);
     return field;
 }
 
@@ -325,6 +395,7 @@ QLineEdit *output(QWidget *parent, const char *name, const QRect &rect, Output k
     auto *field = place(new QLineEdit(parent), name, rect, windowFont());
     field->setProperty("boltdesign-result", true);
     watch(field);
+    new WholeCharacters(field);
     setBackground(field, lockedBackground());
     if (kind == Output::Disabled) {
         field->setEnabled(false);

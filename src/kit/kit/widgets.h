@@ -26,6 +26,13 @@ class QWidget;
 // font of its kind. Every control also gets its name as objectName.
 namespace kit {
 
+// A line edit keeps this many pixels between the left of its text area and its first
+// character.
+constexpr int kLineEditMargin = 2;
+// The area a field clips its text to before text margins, as the line edit and its style
+// compute it when it paints.
+QRect textArea(const QLineEdit *field);
+
 // Twips to logical pixels: 15 twips a pixel at 96 dpi.
 QRect twips(int left, int top, int width, int height);
 int twips(int length);

@@ -6,6 +6,7 @@
 #include "kit/widgets.h"
 #include "loose/formsong.h"
 #include "shear/formjian.h"
+#include "support/roads.h"
 #include "support/screen_fixture.h"
 #include "tight/formjin2.h"
 
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTest>
 
@@ -36,6 +38,8 @@ private slots:
     void initTestCase();
     void screens_data();
     void screens();
+    void everyCharacterShownWhole_data();
+    void everyCharacterShownWhole();
 };
 
 void TestLayout::initTestCase()
@@ -156,6 +160,60 @@ void TestLayout::screens()
         }
     }
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join("; ")));
+}
+
+void TestLayout::everyCharacterShownWhole_data()
+{
+    QTest::addColumn<QString>("style");
+    const QStringList keys = QStyleFactory::keys();
+    for (const char *style : {"Fusion", "Windows", "WindowsVista"})
+        if (keys.contains(QLatin1String(style), Qt::CaseInsensitive))
+            QTest::newRow(style) << QString::fromLatin1(style);
+}
+
+// Every field the four roads fill, under each style the build has (Fusion and Windows; Windows
+// Vista too under Windows) and at the scale the suite runs at (96 dpi, and 144 dpi by a second
+// run): the text shown from its first character ends on a whole character inside the area the
+// style gives the field's text, or the whole text fits. No frame cuts a digit.
+void TestLayout::everyCharacterShownWhole()
+{
+    QFETCH(QString, style);
+    const QString beforeName = QApplication::style()->name();
+    QApplication::setStyle(QStyleFactory::create(style));
+    QStringList cut;
+    int shown = 0;
+    const auto check = [&cut, &shown](QWidget *screen) {
+        for (QLineEdit *field : screen->findChildren<QLineEdit *>()) {
+            const QString text = field->text();
+            if (text.isEmpty() || qobject_cast<QComboBox *>(field->parentWidget()))
+                continue;
+            ++shown;
+            const QRect clip = kit::textArea(field).marginsRemoved(field->textMargins());
+            const double room = clip.width() - kit::kLineEditMargin;
+            const QFontMetricsF metrics(field->font());
+            if (metrics.horizontalAdvance(text) <= room)
+                continue;
+            qsizetype whole = 0;
+            while (metrics.horizontalAdvance(text.left(whole + 1)) <= room)
+                ++whole;
+            const double sliver = room - metrics.horizontalAdvance(text.left(whole));
+            if (whole == 0 || sliver >= 1)
+                cut << QStringLiteral("%1 \"%2\": %3 characters whole, %4 px of the next")
+                                .arg(field->objectName(), text)
+                                .arg(whole)
+                                .arg(sliver);
+        }
+    };
+    roads::tightBolt("400");
+    check(&screens::formjin1());
+    check(&screens::formjin2());
+    roads::reamedHoleBolt();
+    check(&screens::formjian());
+    roads::looseBolt();
+    check(&screens::formsong());
+    QApplication::setStyle(QStyleFactory::create(beforeName));
+    QVERIFY(shown > 40);
+    QVERIFY2(cut.isEmpty(), qPrintable(style + ": " + cut.join("; ")));
 }
 
 QTEST_MAIN(TestLayout)
