@@ -4,18 +4,20 @@
 // Renders every screen of the program, filled in along a typical road, into PNG files for the
 // README: what a student sees once the numbers are in; and the calculation sheet of the
 // tight-bolt road as a PDF, whose pages the build turns into pictures.
-// Usage: screenshots [--empty | --examples | --geometry] OUTPUT
+// Usage: screenshots [--empty | --examples | --geometry | --ink] OUTPUT
 // (run with QT_QPA_PLATFORM=offscreen). With --empty the screens are rendered as they load, with
 // nothing typed and no sheet; with --examples the three typical roads are written as design
 // files instead; with --geometry OUTPUT is a file that lists every control of the filled-in
 // screens with its place, size, state, font and text, to compare one system's build with
-// another's.
+// another's; with --ink OUTPUT lists how dark each filled-in field's text is drawn, to compare
+// one system's font rendering with another's.
 
 #include "app/screens.h"
 #include "commands/design_commands.h"
 #include "commands/snapshot.h"
 #include "design/design_file.h"
 #include "group/formjin1.h"
+#include "kit/widgets.h"
 #include "loose/formsong.h"
 #include "output/sheet_output.h"
 #include "shear/formjian.h"
@@ -231,6 +233,48 @@ QByteArray geometry(QWidget &screen)
     return lines;
 }
 
+// How dark a field's characters are drawn: of the pixels of its text area that are darker
+// than its background, the mean darkness as a share of the background's lightness (0 none, 1
+// black), and how many there are. One line per field with text.
+QByteArray ink(QWidget &screen)
+{
+    QByteArray lines;
+    const auto lightness = [](QRgb pixel) {
+        return qGray(pixel) / 255.0;
+    };
+    for (QLineEdit *field : screen.findChildren<QLineEdit *>()) {
+        if (field->text().isEmpty() || !field->isVisibleTo(&screen)
+            || field->objectName().isEmpty())
+            continue;
+        const QImage image = field->grab().toImage();
+        const QRect area = kit::textArea(field).marginsRemoved(field->textMargins());
+        QHash<QRgb, int> counts;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                ++counts[image.pixel(x, y)];
+        const QRgb ground = std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                                             [](auto a, auto b) { return a.second < b.second; })
+                                    ->first;
+        double darkness = 0;
+        int pixels = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const double drop = lightness(ground) - lightness(image.pixel(x, y));
+                if (drop > 0.05) {
+                    darkness += drop / lightness(ground);
+                    ++pixels;
+                }
+            }
+        }
+        lines += QStringLiteral("%1 %2 %3 %4\n")
+                         .arg(screen.objectName(), field->objectName())
+                         .arg(pixels ? darkness / pixels : 0, 0, 'f', 3)
+                         .arg(pixels)
+                         .toUtf8();
+    }
+    return lines;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -238,9 +282,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const bool empty = argc == 3 && QByteArray(argv[1]) == "--empty";
     const bool examples = argc == 3 && QByteArray(argv[1]) == "--examples";
-    const bool listing = argc == 3 && QByteArray(argv[1]) == "--geometry";
+    const bool inking = argc == 3 && QByteArray(argv[1]) == "--ink";
+    const bool listing = inking || (argc == 3 && QByteArray(argv[1]) == "--geometry");
     if (argc != 2 && !empty && !examples && !listing) {
-        std::fprintf(stderr, "usage: screenshots [--empty | --examples | --geometry] OUTPUT\n");
+        std::fprintf(stderr,
+                     "usage: screenshots [--empty | --examples | --geometry | --ink] OUTPUT\n");
         return 2;
     }
     const QStringList arguments = QCoreApplication::arguments();
@@ -269,7 +315,7 @@ int main(int argc, char *argv[])
         shot.screen->show();
         QApplication::processEvents();
         if (listing) {
-            listed += geometry(*shot.screen);
+            listed += inking ? ink(*shot.screen) : geometry(*shot.screen);
             shot.screen->hide();
             continue;
         }
