@@ -5,10 +5,13 @@
 #
 # Builds Qt's base module (6.4.2, Debian's own source package, with its bundled libraries) once
 # for MinGW-w64 into ~/.cache/boltdesign/qt-mingw-6.4.2, which later runs reuse; cross-builds
-# the program and its test suites; writes build/windows/boltdesign-<version>-win64.zip; runs the
-# suites under Wine with the offscreen platform, and the command line on the sample designs,
-# comparing the reports byte for byte and the sheets' text with the Linux build's. Ends with
-# one line: "windows: N passed, M failed".
+# the program and its test suites; writes build/windows/boltdesign-<version>-win64.zip and the
+# per-user installer boltdesign-<version>-setup.exe; builds the program a second time from
+# nothing and packs it again, to show the same bytes; runs the suites under Wine with the
+# offscreen platform, the command line on the sample designs (the reports byte for byte and the
+# sheets' text against the Linux build's), the installer's round trip, the association, the
+# version resource and how dark the fields' text is drawn. Ends with one line:
+# "windows: N passed, M failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
@@ -23,7 +26,8 @@ phase() { echo "== $* ($(elapsed))"; }
 
 phase "packages"
 install_missing "${BUILD_PACKAGES[@]}" g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 \
-    ninja-build dpkg-dev xz-utils poppler-utils libarchive-tools locales libqt6core6
+    ninja-build dpkg-dev xz-utils poppler-utils libarchive-tools locales libqt6core6 nsis \
+    python3-pefile
 # The students' Windows speaks Chinese: Wine takes its code page (936) from the locale.
 if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
     as_root localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
@@ -52,7 +56,7 @@ if [ ! -f "$complete" ]; then
             sed -n 's/^deb /deb-src /p' /etc/apt/sources.list \
                 | as_root tee /etc/apt/sources.list.d/boltdesign-src.list >/dev/null
         fi
-        as_root apt-get update >/dev/null
+        as_root apt-get -o DPkg::Lock::Timeout=600 update >/dev/null
     fi
     src=$CACHE/src
     rm -rf "$src" "$CACHE/build-qtbase" "$QT"
@@ -86,7 +90,7 @@ if [ ! -f "$complete" ]; then
         -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DINPUT_openssl=no \
         >"$CACHE/configure-qtbase.log" 2>&1 \
         || { tail -40 "$CACHE/configure-qtbase.log"; exit 1; }
-    phase "Qt $QT_VERSION for Windows: build (about 15 minutes on two cores)"
+    phase "Qt $QT_VERSION for Windows: build (about 40 minutes on two cores)"
     # Progress every minute rather than every file.
     ninja -C "$CACHE/build-qtbase" -j2 >"$CACHE/build-qtbase.log" 2>&1 &
     building=$!
@@ -115,46 +119,106 @@ phase "the program for Linux, to compare with"
 cmake --preset release >/dev/null
 cmake --build build/release -j2 --target boltdesign screenshots
 
+phase "the program for Windows once more, from nothing: the same sources give the same bytes"
+cmake -G Ninja -S . -B "$OUT/build-again" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/packaging/windows/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$QT" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
+cmake --build "$OUT/build-again" -j2 --target boltdesign
+
 version=$(sed -n 's/^project(boltdesign VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 name=boltdesign-$version-win64
-phase "$name.zip"
-stage=$OUT/$name
-rm -rf "$stage" "$OUT/$name.zip"
-mkdir -p "$stage"/{platforms,styles,translations,examples}
+setup=boltdesign-$version-setup.exe
 mingw_gcc=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
-# What windeployqt would copy, listed: it does not run on Linux.
-cp "$OUT/build/boltdesign.exe" "$stage/"
-cp "$QT"/bin/Qt6{Core,Gui,Widgets}.dll "$stage/"
-# The windows platform, and the offscreen one of the command line (reports, sheets).
-cp "$QT"/plugins/platforms/{qwindows,qoffscreen}.dll "$stage/platforms/"
-cp "$QT/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
-cp "$mingw_gcc"/{libstdc++-6.dll,libgcc_s_seh-1.dll} /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll \
-    "$stage/"
-# Without their symbol tables, which only a debugger reads: a third of the download.
-find "$stage" -name '*.dll' -o -name '*.exe' | xargs x86_64-w64-mingw32-strip --strip-unneeded
-cp -r "$OUT/build/fonts" "$stage/"
-cp src/fonts/ARPHICPL.TXT src/fonts/DEJAVU-LICENSE.TXT "$stage/fonts/"
-cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$stage/translations/"
-cp examples/*.bolt "$stage/examples/"
-cp packaging/windows/qt.conf LICENSE "$stage/"
-# The libraries' licences, as Debian records them: Qt (LGPL 3), the compiler's runtime (GPL 3
-# with the runtime exception), winpthreads. Qt's source is Debian's qt6-base of the same version.
-mkdir -p "$stage/licenses"
-cp /usr/share/common-licenses/{LGPL-3,GPL-3} "$stage/licenses/"
-cp /usr/share/doc/libqt6core6/copyright "$stage/licenses/Qt-copyright"
-cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc-runtime-copyright"
-cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/winpthreads-copyright"
-# The README for Notepad: UTF-8 with a byte-order mark, CR LF. The script for the console: GBK,
-# CR LF (cmd reads a batch file in the console's code page, 936 on a Chinese Windows).
-{ printf '\xef\xbb\xbf'; sed 's/$/\r/' packaging/windows/README.txt; } >"$stage/README.txt"
-sed 's/$/\r/' packaging/windows/associate-bolt-files.cmd | iconv -f UTF-8 -t GBK \
-    >"$stage/associate-bolt-files.cmd"
-# Names in UTF-8, with the flag that says so (Info-ZIP's zip leaves it out): Explorer shows the
-# Chinese names of the samples.
-(cd "$OUT" && find "$name" -exec touch -h -d @"${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}" {} + \
-    && find "$name" -type f | LC_ALL=C sort \
-    | bsdtar --format zip --options zip:hdrcharset=UTF-8 -cf "$name.zip" -T -)
+# Every file of the download dated by the sources, never by the build.
+epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+
+# The folder a student unzips, with this program: in $2/$name.
+stage() { # the program's .exe, a folder
+    local stage=$2/$name
+    rm -rf "$2"
+    mkdir -p "$stage"/{platforms,styles,translations,examples}
+    # What windeployqt would copy, listed: it does not run on Linux.
+    cp "$1" "$stage/"
+    cp "$QT"/bin/Qt6{Core,Gui,Widgets}.dll "$stage/"
+    # The windows platform, and the offscreen one of the command line (reports, sheets).
+    cp "$QT"/plugins/platforms/{qwindows,qoffscreen}.dll "$stage/platforms/"
+    cp "$QT/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+    cp "$mingw_gcc"/{libstdc++-6.dll,libgcc_s_seh-1.dll} \
+        /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$stage/"
+    # Without their symbol tables, which only a debugger reads: a third of the download. The
+    # headers keep no time of the strip either.
+    find "$stage" \( -name '*.dll' -o -name '*.exe' \) -print0 \
+        | xargs -0 x86_64-w64-mingw32-strip --strip-unneeded --no-insert-timestamp
+    cp -r "$OUT/build/fonts" "$stage/"
+    cp src/fonts/ARPHICPL.TXT src/fonts/DEJAVU-LICENSE.TXT "$stage/fonts/"
+    cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$stage/translations/"
+    cp examples/*.bolt "$stage/examples/"
+    cp packaging/windows/qt.conf LICENSE "$stage/"
+    # The libraries' licences, as Debian records them: Qt (LGPL 3), the compiler's runtime (GPL
+    # 3 with the runtime exception), winpthreads. Qt's source is Debian's qt6-base of the same
+    # version.
+    mkdir -p "$stage/licenses"
+    cp /usr/share/common-licenses/{LGPL-3,GPL-3} "$stage/licenses/"
+    cp /usr/share/doc/libqt6core6/copyright "$stage/licenses/Qt-copyright"
+    cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc-runtime-copyright"
+    cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/winpthreads-copyright"
+    # The README for Notepad: UTF-8 with a byte-order mark, CR LF. The script for the console:
+    # GBK, CR LF (cmd reads a batch file in the console's code page, 936 on a Chinese Windows).
+    { printf '\xef\xbb\xbf'; sed 's/$/\r/' packaging/windows/README.txt; } >"$stage/README.txt"
+    sed 's/$/\r/' packaging/windows/associate-bolt-files.cmd | iconv -f UTF-8 -t GBK \
+        >"$stage/associate-bolt-files.cmd"
+    find "$stage" -exec touch -h -d @"$epoch" {} +
+}
+
+# The zip of the folder: names in UTF-8 with the flag that says so (Info-ZIP's zip leaves it
+# out), so that Explorer shows the Chinese names of the samples; entries in a fixed order.
+pack_zip() { # a staged folder's parent
+    (cd "$1" && find "$name" -type f -print0 | LC_ALL=C sort -z \
+        | bsdtar --format zip --options zip:hdrcharset=UTF-8 --null -cf "$name.zip" -T -)
+}
+
+# The installer of the folder (packaging/windows/installer.nsi): the files it installs, and
+# those its uninstaller removes, listed in a fixed order.
+pack_installer() { # a staged folder's parent
+    local stage=$1/$name install=$1/files.nsh remove=$1/unfiles.nsh dir previous= file
+    printf '\xef\xbb\xbf' >"$install"
+    printf '\xef\xbb\xbf' >"$remove"
+    while IFS= read -r -d '' file; do
+        file=${file#./}
+        dir=$(dirname "$file")
+        if [ "$dir" != "$previous" ]; then
+            [ "$dir" = . ] && echo 'SetOutPath "$INSTDIR"' >>"$install" \
+                || echo "SetOutPath \"\$INSTDIR\\${dir//\//\\}\"" >>"$install"
+            previous=$dir
+        fi
+        echo "File \"$stage/$file\"" >>"$install"
+        echo "Delete \"\$INSTDIR\\${file//\//\\}\"" >>"$remove"
+    done < <(cd "$stage" && find . -type f -print0 | LC_ALL=C sort -z)
+    while IFS= read -r -d '' dir; do
+        dir=${dir#./}
+        echo "RMDir \"\$INSTDIR\\${dir//\//\\}\"" >>"$remove"
+    done < <(cd "$stage" && find . -mindepth 1 -type d -print0 | LC_ALL=C sort -rz)
+    local major minor patch
+    IFS=. read -r major minor patch <<<"$version"
+    makensis -V2 -DVERSION="$version" -DVERSION4="$major.${minor:-0}.${patch:-0}.0" \
+        -DSTAGE="$stage" -DFILES="$install" -DUNFILES="$remove" -DOUTFILE="$1/$setup" \
+        -DICON="$PWD/packaging/windows/boltdesign.ico" \
+        -DSIZE_KB="$(du -sk --apparent-size "$stage" | cut -f1)" \
+        packaging/windows/installer.nsi >/dev/null
+    touch -h -d @"$epoch" "$1/$setup"
+}
+
+phase "$name.zip and $setup"
+stage "$OUT/build/boltdesign.exe" "$OUT/package"
+pack_zip "$OUT/package"
+pack_installer "$OUT/package"
+cp -p "$OUT/package/$name.zip" "$OUT/package/$setup" "$OUT/"
 echo "zip: $OUT/$name.zip, $(du -k "$OUT/$name.zip" | cut -f1) KiB"
+echo "installer: $OUT/$setup, $(du -k "$OUT/$setup" | cut -f1) KiB"
+stage "$OUT/build-again/boltdesign.exe" "$OUT/package-again"
+pack_zip "$OUT/package-again"
+pack_installer "$OUT/package-again"
+stage=$OUT/package/$name
 
 phase "tests under Wine"
 # A Chinese Windows (code page 936) without a display: Wine's null graphics driver, 96 dpi.
@@ -207,6 +271,33 @@ bsdtar -xf "$OUT/$name.zip" -C "$unpacked"
 exe="$unpacked/$name/boltdesign.exe"
 program() { env -u WINEPATH "$wine" "$exe" "$@"; }
 check "the zip unpacks with its Chinese names" test -f "$unpacked/$name/examples/紧螺栓.bolt"
+check "a second build from nothing packs the same zip, byte for byte" \
+    cmp "$OUT/package/$name.zip" "$OUT/package-again/$name.zip"
+check "and the same installer" cmp "$OUT/package/$setup" "$OUT/package-again/$setup"
+# What Explorer's properties show of the program, and no link or strip time in any binary.
+version_resource() {
+    /usr/bin/python3 - "$stage" "$version" <<'PY'
+import pefile, sys, pathlib
+stage, version = pathlib.Path(sys.argv[1]), sys.argv[2]
+strings = {}
+pe = pefile.PE(str(stage / "boltdesign.exe"))
+for info in pe.FileInfo[0]:
+    if info.Key == b"StringFileInfo":
+        for table in info.StringTable:
+            strings.update({k.decode(): v.decode("utf-8") for k, v in table.entries.items()})
+wanted = {"ProductName": "螺栓设计", "FileVersion": version, "ProductVersion": version,
+          "CompanyName": "The boltdesign developers"}
+wrong = {k: strings.get(k) for k, v in wanted.items() if strings.get(k) != v}
+manifest = [e for e in pe.DIRECTORY_ENTRY_RESOURCE.entries if e.id == 24]
+stamped = [str(p.name) for p in stage.rglob("*") if p.suffix in (".exe", ".dll")
+           and pefile.PE(str(p), fast_load=True).FILE_HEADER.TimeDateStamp != 0]
+for problem in ([f"{k} is {v!r}" for k, v in wrong.items()] + (["no manifest"] if not manifest else [])
+                + [f"{n} carries a time" for n in stamped]):
+    print("version resource:", problem)
+sys.exit(1 if wrong or not manifest or stamped else 0)
+PY
+}
+check "the version resource (螺栓设计 $version), the manifest, no time in any binary" version_resource
 linux=build/release/src/boltdesign
 same_version() { [ "$(program --version 2>&1 | tr -d '\r')" = "$("$linux" --version)" ]; }
 check "--version as on Linux" same_version
@@ -270,14 +361,103 @@ two_starts() {
 }
 check "a second start hands its design to the running copy" two_starts
 
-# The file association, as the script in the zip writes it.
+# Waits until a copy of the program runs whose command line holds this text, then ends every
+# copy: what a double click or a shortcut started.
+started_with() { # a text of the command line
+    local tries=0
+    until pgrep -af 'boltdesign\.exe' | grep -qF "$1"; do
+        tries=$((tries + 1))
+        [ "$tries" -le 60 ] || { pkill -f 'boltdesign\.exe' || true; return 1; }
+        sleep 0.5
+    done
+    pkill -f 'boltdesign\.exe' || true
+    sleep 1
+}
+# A sample design opened as Explorer opens it: through the file's association.
+opens_through_association() { # the program's folder, as Windows names it
+    local design=$OUT/compare/双击打开.bolt
+    cp examples/紧螺栓.bolt "$design"
+    pkill -f 'boltdesign\.exe' || true
+    "$wine" start /unix "$design" >/dev/null 2>&1
+    started_with "双击打开.bolt" || return 1
+    "$wine" reg query 'HKCU\Software\Classes\boltdesign.design\shell\open\command' 2>/dev/null \
+        | tr -d '\r' | grep -qF "$1\\boltdesign.exe\" \"%1\""
+}
+
+# The file association, as the script in the zip writes it, tried by opening a design.
 associate() {
     (cd "$unpacked/$name" && "$wine" cmd /c associate-bolt-files.cmd >/dev/null 2>&1) \
-        && "$wine" reg query 'HKCU\Software\Classes\.bolt' 2>/dev/null | grep -q boltdesign.design \
-        && "$wine" reg query 'HKCU\Software\Classes\boltdesign.design\shell\open\command' 2>/dev/null \
-            | grep -qF "$(windows_path "$unpacked/$name")\\boltdesign.exe\" \"%1\""
+        && opens_through_association "$(windows_path "$unpacked/$name")"
 }
-check "*.bolt opens with the program (associate-bolt-files.cmd)" associate
+check "*.bolt opens with the program (associate-bolt-files.cmd, a design opened)" associate
+
+# The installer, as a student without administrator rights runs it: silent, into the user's
+# programs folder; the shortcut starts the program, a design opens through the association,
+# the uninstall entry says what it is; the uninstaller leaves no file, shortcut or key.
+user_dir=$WINEPREFIX/drive_c/users/$(whoami)
+installed=$user_dir/AppData/Local/Programs/boltdesign
+shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/螺栓设计.lnk"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\boltdesign'
+install() {
+    "$wine" reg delete 'HKCU\Software\Classes\.bolt' /f >/dev/null 2>&1 || true
+    "$wine" reg delete 'HKCU\Software\Classes\boltdesign.design' /f >/dev/null 2>&1 || true
+    "$wine" "$OUT/$setup" /S >/dev/null 2>&1 && test -f "$installed/boltdesign.exe" \
+        && test -f "$installed/examples/紧螺栓.bolt" && test -f "$shortcut"
+}
+check "$setup installs silently for the user, with its Start-menu shortcut" install
+uninstall_entry() {
+    local entry
+    entry=$("$wine" reg query "$uninstall_key" 2>/dev/null | tr -d '\r')
+    for value in "DisplayName.*螺栓设计" "DisplayVersion.*$version" \
+        "Publisher.*The boltdesign developers" "EstimatedSize" "UninstallString"; do
+        grep -q "$value" <<<"$entry" || { echo "uninstall entry: no $value" >&2; return 1; }
+    done
+}
+check "the uninstall entry: name, version, publisher, size" uninstall_entry
+shortcut_starts() {
+    pkill -f 'boltdesign\.exe' || true
+    "$wine" start /unix "$shortcut" >/dev/null 2>&1
+    started_with "Programs\\boltdesign\\boltdesign.exe"
+}
+check "the shortcut 螺栓设计 starts the installed program" shortcut_starts
+check "*.bolt opens with the installed program (a design opened)" \
+    opens_through_association "C:\\users\\$(whoami)\\AppData\\Local\\Programs\\boltdesign"
+uninstall() {
+    "$wine" "$installed/uninstall.exe" /S >/dev/null 2>&1 || return 1
+    # The uninstaller runs from a copy of itself and returns at once: wait for it.
+    local tries=0
+    while [ -e "$installed" ] && [ "$tries" -lt 60 ]; do
+        sleep 0.5
+        tries=$((tries + 1))
+    done
+    "$wine" wineserver -w 2>/dev/null || true
+    local left=()
+    [ -e "$installed" ] && left+=("$(find "$installed" | head -5)")
+    [ -e "$shortcut" ] && left+=("the shortcut")
+    for key in 'HKCU\Software\Classes\.bolt' 'HKCU\Software\Classes\boltdesign.design' \
+        "$uninstall_key" 'HKCU\Software\boltdesign'; do
+        "$wine" reg query "$key" >/dev/null 2>&1 && left+=("$key")
+    done
+    [ ${#left[@]} -eq 0 ] || { printf 'left behind: %s\n' "${left[@]}" >&2; return 1; }
+}
+check "the uninstaller leaves no file, shortcut or key" uninstall
+
+# The characters of the fields as dark under Windows as on Linux: the mean darkness of their
+# pixels (screenshots --ink), Windows' GDI drawing against FreeType's, field by field.
+QT_QPA_PLATFORM=offscreen build/release/tools/screenshots --ink "$OUT/compare/ink-linux.txt" \
+    >/dev/null 2>&1
+(cd "$OUT/build" && "$wine" screenshots.exe -platform windows --ink "$OUT/compare/ink-windows.txt" \
+    >/dev/null 2>&1) || true
+as_dark() {
+    tr -d '\r' <"$OUT/compare/ink-windows.txt" | awk '
+        NR == FNR { linux[$1 " " $2] = $3; next }
+        ($1 " " $2) in linux && linux[$1 " " $2] > 0 { ratio = $3 / linux[$1 " " $2]; sum += ratio; n++
+            if (ratio < least || n == 1) least = ratio }
+        END { if (!n) exit 1
+              printf "ink: Windows draws the fields %.0f%% as dark as Linux (the palest %.0f%%, %d fields)\n", 100 * sum / n, 100 * least, n
+              exit !(sum / n >= 0.85 && least >= 0.7) }' "$OUT/compare/ink-linux.txt" -
+}
+check "the fields' characters as dark as on Linux" as_dark
 
 phase "done"
 echo "windows: $passed passed, $failed failed"

@@ -3,8 +3,9 @@
 ; The installer for one user: no administrator rights, into the user's programs folder, a
 ; Start-menu shortcut 螺栓设计, *.bolt opened by the program, an entry under 应用和功能 to
 ; uninstall it, and an uninstaller that removes every file and key it wrote.
-; makensis -DVERSION=0.1 -DSTAGE=<the unpacked zip> -DFILES=<files.nsh> -DUNFILES=<unfiles.nsh>
-;          -DOUTFILE=<setup.exe> installer.nsi
+; makensis -DVERSION=0.1 -DVERSION4=0.1.0.0 -DSTAGE=<the folder of the zip> -DFILES=<files.nsh>
+;          -DUNFILES=<unfiles.nsh> -DOUTFILE=<setup.exe> -DICON=<boltdesign.ico> -DSIZE_KB=<n>
+;          installer.nsi
 ; (scripts/windows.sh writes the two file lists from the folder it zips, in a fixed order.)
 
 Unicode true
@@ -26,7 +27,7 @@ OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\boltdesign"
 InstallDirRegKey HKCU "Software\boltdesign" "InstallDir"
 BrandingText "${PRODUCT} ${VERSION}"
-VIProductVersion "${VERSION}.0.0"
+VIProductVersion "${VERSION4}"
 VIAddVersionKey /LANG=2052 "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=2052 "FileDescription" "${PRODUCT} ${VERSION} 安装程序"
 VIAddVersionKey /LANG=2052 "CompanyName" "${PUBLISHER}"
@@ -35,8 +36,8 @@ VIAddVersionKey /LANG=2052 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=2052 "ProductVersion" "${VERSION}"
 
 !include "MUI2.nsh"
-!define MUI_ICON "${STAGE}\..\..\..\packaging\windows\boltdesign.ico"
-!define MUI_UNICON "${STAGE}\..\..\..\packaging\windows\boltdesign.ico"
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\boltdesign.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "现在启动${PRODUCT}"
 !insertmacro MUI_PAGE_DIRECTORY
