@@ -3,9 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test: the format of every C++ file and the
 # licence of every file, the suites in a plain build, what Orca says on the tight-bolt road,
-# clang-tidy, the suites again with the
-# address and undefined-behaviour sanitizers, the fuzz targets for a bounded time, and the
-# Debian package with its checks. The same gate on every run: the randomized run of the suites
+# clang-tidy, the suites again with the address and undefined-behaviour sanitizers, the fuzz
+# targets for a bounded time, and the Debian package with its checks. The same gate on every run: the randomized run of the suites
 # starts from a fixed seed. Each phase says its time when it ends, and a line comes at least
 # every minute.
 #   BOLTDESIGN_TIDY=all  clang-tidy on every file (by default on the files whose source or
@@ -54,7 +53,7 @@ suites() { # a configure, build and test preset of CMakePresets.json
 }
 
 format() {
-    git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
     echo "format: every C++ file as .clang-format says"
     reuse lint --quiet
     echo "licences: every file says its licence (reuse lint)"
@@ -66,7 +65,7 @@ tidy() {
     local cache=build/tidy-cache headers files
     mkdir -p "$cache"
     [ "${BOLTDESIGN_TIDY:-}" = all ] && rm -f "$cache"/*
-    headers=$(git ls-files 'src/*.h' .clang-tidy | xargs cat | sha256sum | cut -c1-16)
+    headers=$(git ls-files -z 'src/*.h' .clang-tidy | xargs -0 cat | sha256sum | cut -c1-16)
     # The Windows-only sources are built and checked by scripts/windows.sh.
     files=$(git ls-files 'src/*.cpp' ':!:src/*_windows.cpp')
     for file in $files; do
