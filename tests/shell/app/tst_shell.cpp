@@ -47,6 +47,19 @@
 
 #include <memory>
 
+// AddressSanitizer's runtime says how much of the heap is in use (its own header is not always
+// installed with GCC).
+#if defined(__SANITIZE_ADDRESS__)
+#    define BOLTDESIGN_ASAN 1
+#elif defined(__has_feature)
+#    if __has_feature(address_sanitizer)
+#        define BOLTDESIGN_ASAN 1
+#    endif
+#endif
+#ifdef BOLTDESIGN_ASAN
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 using screens::Id;
 
 class TestShell : public QObject
@@ -354,9 +367,13 @@ static int connectTo(const QString &name)
     return socket;
 }
 
-// The resident memory of this process, in KB.
+// The memory this process holds, in KB: resident; under AddressSanitizer, where freed blocks stay
+// resident in its quarantine (up to 256 MB) by design, the heap still in use.
 static long residentKb()
 {
+#    ifdef BOLTDESIGN_ASAN
+    return long(__sanitizer_get_current_allocated_bytes() / 1024);
+#    else
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return 0;
@@ -365,6 +382,7 @@ static long residentKb()
             return line.mid(6).trimmed().split(' ').first().toLong();
     }
     return 0;
+#    endif
 }
 
 // Ten thousand starts in a row hand their file over: the running copy answers every one from
