@@ -149,6 +149,13 @@ class ScreenReader:
             self.type(value)
             self.keys("Tab")
 
+    def series(self, distances, what):
+        """Types a series of distances, each taken with its button, until the entry is done."""
+        for distance in distances:
+            self.type(distance)
+            self.keys("Tab", "space")
+        self.expect("输入完毕", what)
+
     def close(self):
         for process in reversed(self.processes):
             process.terminate()
@@ -172,10 +179,7 @@ def group_analysis(reader):
     reader.keys("space", "Tab", "Tab", "Tab")
     reader.expect("可靠性系数 K text", "an empty field entered by Tab")
     reader.enter("1.2", "1", "0.15", "4")
-    for _ in range(4):
-        reader.type("100")
-        reader.keys("Tab", "space")
-    reader.expect("输入完毕", "the distances ri taken")
+    reader.series(["100"] * 4, "the distances ri taken")
     reader.keys("Tab", "space", "Tab")
     reader.enter("8944", "4000", "200", "30")
     reader.expect("旋转力矩 T 800000 N·mm", "T, said when typing Lt pauses")
@@ -189,10 +193,7 @@ def group_analysis(reader):
     reader.expect("预紧力 F′ 24774.50390625 N", "计算F′")
     reader.keys("Tab")
     reader.enter("25000")
-    for distance in ("200", "200", "50", "50"):
-        reader.type(distance)
-        reader.keys("Tab", "space")
-    reader.expect("输入完毕", "the distances Li taken")
+    reader.series(["200", "200", "50", "50"], "the distances Li taken")
     reader.enter("200", "100", "50")
     reader.keys("space", "Tab", "space")
     reader.expect("最大受载螺栓的工作载荷 F 3882.35294117647 N", "计算F")
