@@ -373,15 +373,30 @@ started_with() { # a text of the command line
     pkill -f 'boltdesign\.exe' || true
     sleep 1
 }
+# What the registry holds under a key: reg writes in the console's code page (936).
+reg_query() { # a key
+    "$wine" reg query "$1" 2>/dev/null | iconv -f GBK -t UTF-8 | tr -d '\r'
+}
 # A sample design opened as Explorer opens it: through the file's association.
 opens_through_association() { # the program's folder, as Windows names it
-    local design=$OUT/compare/双击打开.bolt
+    local design=$OUT/compare/双击打开.bolt key status=0
     cp examples/紧螺栓.bolt "$design"
     pkill -f 'boltdesign\.exe' || true
-    "$wine" start /unix "$design" >/dev/null 2>&1
-    started_with "双击打开.bolt" || return 1
-    "$wine" reg query 'HKCU\Software\Classes\boltdesign.design\shell\open\command' 2>/dev/null \
-        | tr -d '\r' | grep -qF "$1\\boltdesign.exe\" \"%1\""
+    reg_query 'HKCU\Software\Classes\boltdesign.design\shell\open\command' \
+        | grep -qF "\"$1\\boltdesign.exe\" \"%1\"" || return 1
+    # Windows looks a file type up in the user's classes merged over the machine's; Wine only
+    # in the machine's: there the user's are copied for the time of the check.
+    for key in .bolt boltdesign.design; do
+        "$wine" reg copy "HKCU\\Software\\Classes\\$key" "HKLM\\Software\\Classes\\$key" /s /f \
+            >/dev/null 2>&1 || status=1
+    done
+    # Without the association Wine's shell would wait on its message box.
+    [ "$status" -eq 0 ] && timeout 30 "$wine" start /unix "$design" >/dev/null 2>&1 \
+        && started_with "双击打开.bolt" || status=1
+    for key in .bolt boltdesign.design; do
+        "$wine" reg delete "HKLM\\Software\\Classes\\$key" /f >/dev/null 2>&1 || true
+    done
+    return "$status"
 }
 
 # The file association, as the script in the zip writes it, tried by opening a design.
@@ -407,7 +422,7 @@ install() {
 check "$setup installs silently for the user, with its Start-menu shortcut" install
 uninstall_entry() {
     local entry
-    entry=$("$wine" reg query "$uninstall_key" 2>/dev/null | tr -d '\r')
+    entry=$(reg_query "$uninstall_key")
     for value in "DisplayName.*螺栓设计" "DisplayVersion.*$version" \
         "Publisher.*The boltdesign developers" "EstimatedSize" "UninstallString"; do
         grep -q "$value" <<<"$entry" || { echo "uninstall entry: no $value" >&2; return 1; }
@@ -424,13 +439,13 @@ check "*.bolt opens with the installed program (a design opened)" \
     opens_through_association "C:\\users\\$(whoami)\\AppData\\Local\\Programs\\boltdesign"
 uninstall() {
     "$wine" "$installed/uninstall.exe" /S >/dev/null 2>&1 || return 1
-    # The uninstaller runs from a copy of itself and returns at once: wait for it.
+    # The uninstaller runs from a copy of itself (Un_A.exe in the temporary folder) and returns
+    # at once: wait for the folder to go and for the copy to end.
     local tries=0
-    while [ -e "$installed" ] && [ "$tries" -lt 60 ]; do
+    while { [ -e "$installed" ] || pgrep -f 'Un_[A-Z]\.exe' >/dev/null; } && [ "$tries" -lt 120 ]; do
         sleep 0.5
         tries=$((tries + 1))
     done
-    "$wine" wineserver -w 2>/dev/null || true
     local left=()
     [ -e "$installed" ] && left+=("$(find "$installed" | head -5)")
     [ -e "$shortcut" ] && left+=("the shortcut")
