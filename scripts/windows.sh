@@ -120,6 +120,7 @@ cmake --preset release >/dev/null
 cmake --build build/release -j2 --target boltdesign screenshots
 
 phase "the program for Windows once more, from nothing: the same sources give the same bytes"
+rm -rf "$OUT/build-again"
 cmake -G Ninja -S . -B "$OUT/build-again" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/packaging/windows/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$QT" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
@@ -145,10 +146,10 @@ stage() { # the program's .exe, a folder
     cp "$QT/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
     cp "$mingw_gcc"/{libstdc++-6.dll,libgcc_s_seh-1.dll} \
         /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$stage/"
-    # Without their symbol tables, which only a debugger reads: a third of the download. The
-    # headers keep no time of the strip either.
+    # Without their symbol tables, which only a debugger reads: a third of the download. strip
+    # writes the time it runs into each header, or SOURCE_DATE_EPOCH: no time at all.
     find "$stage" \( -name '*.dll' -o -name '*.exe' \) -print0 \
-        | xargs -0 x86_64-w64-mingw32-strip --strip-unneeded --no-insert-timestamp
+        | SOURCE_DATE_EPOCH=0 xargs -0 x86_64-w64-mingw32-strip --strip-unneeded
     cp -r "$OUT/build/fonts" "$stage/"
     cp src/fonts/ARPHICPL.TXT src/fonts/DEJAVU-LICENSE.TXT "$stage/fonts/"
     cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$stage/translations/"
@@ -249,16 +250,23 @@ mkdir -p "$QT/translations"
 cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$QT/translations/"
 # The sheets' date, fixed: the same sheet on both systems.
 export SOURCE_DATE_EPOCH=0
-for suite in "$OUT"/build/tst_*.exe; do
-    suite_name=$(basename "$suite" .exe)
+suite() { # a name for the log, the suite's .exe, its arguments
+    local log=$logs/$1.txt
     # Qt Test's own log file: Wine loses a console program's output to a Unix pipe.
-    if (cd "$OUT/build" && timeout 900 "$wine" "$suite" -o "$logs/$suite_name.txt,txt" >/dev/null 2>&1); then
-        pass "$suite_name ($(grep -ao '[0-9]* passed, [0-9]* failed, [0-9]* skipped' "$logs/$suite_name.txt" | tail -1))"
+    if (cd "$OUT/build" && timeout 900 "$wine" "${@:2}" -o "$log,txt" >/dev/null 2>&1); then
+        pass "$1 ($(grep -ao '[0-9]* passed, [0-9]* failed, [0-9]* skipped' "$log" | tail -1))"
     else
-        grep -a -A4 '^FAIL\|^QFATAL' "$logs/$suite_name.txt" | head -40
-        fail "$suite_name (log: $logs/$suite_name.txt)"
+        grep -a -A4 '^FAIL\|^QFATAL' "$log" | head -40
+        fail "$1 (log: $log)"
     fi
+}
+for exe in "$OUT"/build/tst_*.exe; do
+    suite "$(basename "$exe" .exe)" "$exe"
 done
+# Every character of the fields whole at 144 dpi as well, a scale of one and a half.
+"$wine" reg add 'HKCU\Environment' /v QT_SCALE_FACTOR /d 1.5 /f >/dev/null 2>&1
+suite tst_layout_144dpi "$OUT/build/tst_layout.exe" everyCharacterShownWhole
+"$wine" reg delete 'HKCU\Environment' /v QT_SCALE_FACTOR /f >/dev/null 2>&1
 
 # The command line on the sample designs, against the Linux build's (the command-line suite
 # drives Linux tools: bash, pdftotext, mkfifo).

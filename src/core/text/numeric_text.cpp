@@ -4,12 +4,26 @@
 #include "numeric_text.h"
 
 #include <QRegularExpression>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+
+#if defined(Q_OS_WIN) && defined(Q_CC_MINGW)
+// With MinGW, the regular expressions' JIT stack that a thread keeps for large matches is freed
+// after the thread's own storage is gone: the class sets and the marking, which read sheets on
+// a thread of their own, crashed or hung there. The interpreter needs no such stack. Set before
+// main, ahead of the first expression; a value the user set stays.
+static void interpretRegularExpressions()
+{
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT"))
+        qputenv("QT_ENABLE_REGEXP_JIT", "0");
+}
+Q_CONSTRUCTOR_FUNCTION(interpretRegularExpressions)
+#endif
 
 namespace numeric {
 
