@@ -172,10 +172,13 @@ stage() { # the program's .exe, a folder
 }
 
 # The zip of the folder: names in UTF-8 with the flag that says so (Info-ZIP's zip leaves it
-# out), so that Explorer shows the Chinese names of the samples; entries in a fixed order.
+# out), so that Explorer shows the Chinese names of the samples; entries in a fixed order. The
+# files pass through a ustar archive, which keeps their modification time alone: read from the
+# disk, bsdtar would also write each file's inode change time, which no one can fix.
 pack_zip() { # a staged folder's parent
     (cd "$1" && find "$name" -type f -print0 | LC_ALL=C sort -z \
-        | bsdtar --format zip --options zip:hdrcharset=UTF-8 --null -cf "$name.zip" -T -)
+        | bsdtar --format ustar --null -cf - -T - \
+        | bsdtar --format zip --options zip:hdrcharset=UTF-8 -cf "$name.zip" @-)
 }
 
 # The installer of the folder (packaging/windows/installer.nsi): the files it installs, and
