@@ -90,7 +90,7 @@ if [ ! -f "$complete" ]; then
         -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DINPUT_openssl=no \
         >"$CACHE/configure-qtbase.log" 2>&1 \
         || { tail -40 "$CACHE/configure-qtbase.log"; exit 1; }
-    phase "Qt $QT_VERSION for Windows: build (about 20 minutes on two idle cores)"
+    phase "Qt $QT_VERSION for Windows: build (about 15 minutes on two idle cores, longer on a busy machine)"
     # Progress every minute rather than every file.
     ninja -C "$CACHE/build-qtbase" -j2 >"$CACHE/build-qtbase.log" 2>&1 &
     building=$!
