@@ -20,7 +20,8 @@ namespace design {
 namespace {
 
 using namespace keys;
-// A field holds at most this many characters (QLineEdit's own limit).
+// A field's text holds at most this many characters: no design was ever typed with a longer
+// one, and a file that has one is no design of this program.
 constexpr qsizetype kMaxText = 32767;
 
 struct Invalid

@@ -26,11 +26,11 @@ struct SeriesState
     std::vector<double> distances;
 };
 
-// A loaded screen: its window title, each named control as a set of properties (text,
-// readOnly, disabled, hidden, checked, index, editText, background), and its series.
+// One part of the design, as the file keeps it: its title, each named value with its state
+// (text, readOnly, disabled, hidden, checked, index, editText, background), and its series.
 struct ScreenState
 {
-    QString name; // "Formjin1", "Formjin2", "Formjian", "Formsong"
+    QString name; // its key in the file, one of keys::kScreens (the group analysis first)
     QString title;
     QString focus; // the control that has the focus on the screen shown, if any
     QList<std::pair<QString, QJsonObject>> controls; // in the screen's own order

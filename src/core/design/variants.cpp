@@ -247,8 +247,8 @@ QStringList variedSymbols()
 std::variant<ClassSet, QString> variants(const State &task, int count, quint32 seed,
                                          const QJsonObject &ranges, const Progress &progress)
 {
-    if (count < 1 || count > 999)
-        return QStringLiteral("题目数应在 1～999 之间");
+    if (count < 1 || count > kMaxVariants)
+        return QStringLiteral("题目数应在 1～%1 之间").arg(kMaxVariants);
     for (auto it = ranges.begin(); it != ranges.end(); ++it) {
         const QJsonArray r = it.value().toArray();
         if (!variedSymbols().contains(it.key()) || r.size() != 2 || !r.at(0).isDouble()

@@ -35,6 +35,9 @@ struct ClassSet
     QStringList notes;
 };
 
+// The most variants one set may hold, wherever a count is asked for.
+inline constexpr int kMaxVariants = 999;
+
 // Told the variants found so far and the number asked for, before every draw; false stops
 // the run, and nothing is returned.
 using Progress = std::function<bool(int found, int count)>;

@@ -325,12 +325,13 @@ Request parse(const QStringList &arguments)
         bool countOk = false, seedOk = false;
         request.count = parser.value(variants).toInt(&countOk);
         request.seed = parser.value(seed).toUInt(&seedOk);
-        if (!countOk || request.count < 1 || request.count > 999 || !seedOk || !parser.isSet(from)
-            || !parser.isSet(output) || !files.isEmpty() || parser.isSet(report)
-            || parser.isSet(sheet) || parser.isSet(answer)) {
+        if (!countOk || request.count < 1 || request.count > design::kMaxVariants || !seedOk
+            || !parser.isSet(from) || !parser.isSet(output) || !files.isEmpty()
+            || parser.isSet(report) || parser.isSet(sheet) || parser.isSet(answer)) {
             say(stderr,
-                QStringLiteral("boltdesign: --variants 需要 1～999 的题目数、--from 模板设计文件和 "
-                               "-o 输出文件夹；--seed 为非负整数。\n"));
+                QStringLiteral("boltdesign: --variants 需要 1～%1 的题目数、--from 模板设计文件和 "
+                               "-o 输出文件夹；--seed 为非负整数。\n")
+                        .arg(design::kMaxVariants));
             return request;
         }
         request.mode = Mode::Variants;

@@ -228,9 +228,10 @@ void makeClassVariants(QWidget *screen)
     bool countOk = false, seedOk = false;
     const int count = values->at(0).trimmed().toInt(&countOk);
     const quint32 seed = values->at(1).trimmed().toUInt(&seedOk);
-    if (!countOk || count < 1 || count > 999 || !seedOk) {
+    if (!countOk || count < 1 || count > kMaxVariants || !seedOk) {
         dialogs().message(screen,
-                          QStringLiteral("题目数应为 1～999 的整数，随机数种子应为非负整数。"),
+                          QStringLiteral("题目数应为 1～%1 的整数，随机数种子应为非负整数。")
+                                  .arg(kMaxVariants),
                           title, DialogService::Icon::Exclamation);
         return;
     }
