@@ -46,6 +46,7 @@ private:
     }
     static QByteArray read(const QString &file);
     static void put(const QString &file, const QByteArray &bytes);
+    QString openBox() const;
     std::unique_ptr<QTemporaryDir> dir;
 };
 
@@ -64,6 +65,18 @@ void TestFiles::put(const QString &file, const QByteArray &bytes)
 {
     QFile f(file);
     QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+}
+
+// A folder "box" that another user can reach (the saves below run as nobody when the suite
+// runs as root): its path, or nothing where it cannot be made.
+QString TestFiles::openBox() const
+{
+    const QString box = path("box");
+    const bool made = QDir().mkpath(box)
+            && QFile::setPermissions(dir->path(),
+                                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                             | QFile::ReadOther | QFile::ExeOther);
+    return made ? box : QString();
 }
 
 void TestFiles::writesAndReplaces()
@@ -176,12 +189,9 @@ void TestFiles::permissions()
     QFETCH(QByteArray, old);
     QFETCH(QByteArray, written);
     QFETCH(int, limit);
-    const QString box = path("box");
+    const QString box = openBox();
+    QVERIFY(!box.isEmpty());
     const QString target = box + "/cs.txt";
-    QVERIFY(QDir().mkpath(box));
-    QVERIFY(QFile::setPermissions(dir->path(),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                          | QFile::ReadOther | QFile::ExeOther));
     if (exists) {
         put(target, old);
         QVERIFY(QFile::setPermissions(target, file));
@@ -225,12 +235,9 @@ void TestFiles::permissions()
 // the save is not called a success, and the user is told where the bytes went.
 void TestFiles::inPlaceFileReplacedMeanwhile()
 {
-    const QString box = path("box");
+    const QString box = openBox();
+    QVERIFY(!box.isEmpty());
     const QString target = box + "/cs.txt";
-    QVERIFY(QDir().mkpath(box));
-    QVERIFY(QFile::setPermissions(dir->path(),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                          | QFile::ReadOther | QFile::ExeOther));
     put(target, "earlier\r\n");
     QVERIFY(QFile::setPermissions(
             target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));

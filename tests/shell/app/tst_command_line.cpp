@@ -704,11 +704,13 @@ void TestCommandLine::gradeAClass()
     QCOMPARE(row("学生12.pdf").at(11), "");
 
     // With a rubric of the teacher's own: 50 points, 10 for each stale result.
+    const auto grade = [&](const QString &output) {
+        return run({"--grade", folder, "--tasks", tasks, "--roster", roster.fileName(), "--rubric",
+                    rubric.fileName(), "-o", output})
+                .exitCode;
+    };
     const QString html = dir.filePath("成绩.html");
-    QCOMPARE(run({"--grade", folder, "--tasks", tasks, "--roster", roster.fileName(), "--rubric",
-                  rubric.fileName(), "-o", html})
-                     .exitCode,
-             0);
+    QCOMPARE(grade(html), 0);
     QFile page(html);
     QVERIFY(page.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(page.readAll());
@@ -720,10 +722,7 @@ void TestCommandLine::gradeAClass()
     QVERIFY(!text.contains("成绩.csv"));
     // The same inputs give the same bytes.
     const QString again = dir.filePath("again.html");
-    QCOMPARE(run({"--grade", folder, "--tasks", tasks, "--roster", roster.fileName(), "--rubric",
-                  rubric.fileName(), "-o", again})
-                     .exitCode,
-             0);
+    QCOMPARE(grade(again), 0);
     QFile second(again);
     QVERIFY(second.open(QIODevice::ReadOnly));
     QCOMPARE(second.readAll(), text.toUtf8());

@@ -177,6 +177,19 @@ static int inChild(const std::function<int()> &work)
 #endif
 }
 
+#ifdef Q_OS_UNIX
+// The running copy's name as an address in the abstract namespace, and that address's size.
+static sockaddr_un abstractAddress(const QString &name, socklen_t &size)
+{
+    sockaddr_un where {};
+    where.sun_family = AF_UNIX;
+    const QByteArray bytes = name.toUtf8();
+    std::memcpy(where.sun_path + 1, bytes.constData(), size_t(bytes.size()));
+    size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + bytes.size());
+    return where;
+}
+#endif
+
 void TestShell::secondCopyIsRefused()
 {
     SingleCopyGuard running(name);
@@ -248,12 +261,9 @@ void TestShell::foreignHolderDoesNotBlock()
         if (otherUser && (setgid(65534) != 0 || setuid(65534) != 0))
             _exit(3);
         const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un where {};
-        where.sun_family = AF_UNIX;
-        const QByteArray bytes = name.toUtf8();
-        std::memcpy(where.sun_path + 1, bytes.constData(), size_t(bytes.size()));
-        const socklen_t size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + bytes.size());
-        if (::bind(socket, reinterpret_cast<sockaddr *>(&where), size) != 0
+        socklen_t size = 0;
+        const sockaddr_un where = abstractAddress(name, size);
+        if (::bind(socket, reinterpret_cast<const sockaddr *>(&where), size) != 0
             || (otherUser && ::listen(socket, 1) != 0))
             _exit(4);
         char c = 0;
@@ -355,12 +365,9 @@ void TestShell::designHandedToTheRunningCopy()
 static int connectTo(const QString &name)
 {
     const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un where {};
-    where.sun_family = AF_UNIX;
-    const QByteArray bytes = name.toUtf8();
-    std::memcpy(where.sun_path + 1, bytes.constData(), size_t(bytes.size()));
-    const socklen_t size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + bytes.size());
-    if (::connect(socket, reinterpret_cast<sockaddr *>(&where), size) != 0) {
+    socklen_t size = 0;
+    const sockaddr_un where = abstractAddress(name, size);
+    if (::connect(socket, reinterpret_cast<const sockaddr *>(&where), size) != 0) {
         ::close(socket);
         return -1;
     }
