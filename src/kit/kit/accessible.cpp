@@ -3,6 +3,8 @@
 
 #include "accessible.h"
 
+#include "widgets.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -102,9 +104,9 @@ public:
     QComboBox *list() const { return qobject_cast<QComboBox *>(field()->parentWidget()); }
     bool readOnly() const
     {
-        if (list() || field()->property("boltdesign-result").toBool())
+        if (list() || isResult(field()))
             return true;
-        return field()->isReadOnly() && !field()->property("boltdesign-input").toBool();
+        return field()->isReadOnly() && !isInput(field());
     }
 
     QString text(QAccessible::Text t) const override

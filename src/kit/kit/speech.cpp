@@ -4,6 +4,7 @@
 #include "speech.h"
 
 #include "accessible.h"
+#include "widgets.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -21,11 +22,6 @@ const char *const kLastSaid = "boltdesign-last-said";
 // How long typing pauses before the results it changed are said: long enough not to speak
 // over every key, short enough to follow the student's rhythm.
 constexpr int kTypingPause = 700;
-
-bool isResult(const QLineEdit *field)
-{
-    return field->property("boltdesign-result").toBool();
-}
 
 // The label through which a window speaks: it takes no room and shows nothing, and a screen
 // reader speaks a notification as it appears.

@@ -3,6 +3,8 @@
 
 #include "style.h"
 
+#include "widgets.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
@@ -46,7 +48,7 @@ private:
     // dark palette the style's own frame is as dark as the window), dashed on a locked input.
     static void drawFieldEdge(const QStyleOption *option, QPainter *painter, const QWidget *widget)
     {
-        const bool input = widget->property("boltdesign-input").toBool();
+        const bool input = isInput(widget);
         const bool locked = input && !widget->isEnabled();
         const QColor background = option->palette.color(QPalette::Base);
         const QWidget *around = widget->parentWidget() ? widget->parentWidget() : widget;

@@ -242,6 +242,23 @@ int twips(int length)
     return int(std::lround(length / 15.0));
 }
 
+namespace {
+
+const char *const kInput = "boltdesign-input";
+const char *const kResult = "boltdesign-result";
+
+} // namespace
+
+bool isInput(const QWidget *field)
+{
+    return field->property(kInput).toBool();
+}
+
+bool isResult(const QWidget *field)
+{
+    return field->property(kResult).toBool();
+}
+
 QRect textArea(const QLineEdit *field)
 {
     QStyleOptionFrame option;
@@ -333,7 +350,7 @@ void refreshDescription(QWidget *control)
     const QString description = parts.join(QStringLiteral("；"));
     control->setAccessibleDescription(description);
     QStringList tip {control->accessibleName(), description};
-    if (control->property("boltdesign-result").toBool())
+    if (isResult(control))
         tip << QStringLiteral("按 F6 再听最近的结果与结论，Shift+F6 听本屏全部结果");
     tip.removeAll(QString());
     control->setToolTip(tip.join('\n'));
@@ -383,7 +400,7 @@ QLineEdit *input(QWidget *parent, const char *name, const QRect &rect)
 {
     installAccessibility();
     auto *field = place(new QLineEdit(parent), name, rect, windowFont());
-    field->setProperty("boltdesign-input", true);
+    field->setProperty(kInput, true);
     watch(field);
     new WholeCharacters(field);
     return field;
@@ -393,7 +410,7 @@ QLineEdit *output(QWidget *parent, const char *name, const QRect &rect, Output k
 {
     installAccessibility();
     auto *field = place(new QLineEdit(parent), name, rect, windowFont());
-    field->setProperty("boltdesign-result", true);
+    field->setProperty(kResult, true);
     watch(field);
     new WholeCharacters(field);
     setBackground(field, lockedBackground());

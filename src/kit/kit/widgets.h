@@ -33,6 +33,11 @@ constexpr int kLineEditMargin = 2;
 // compute it when it paints.
 QRect textArea(const QLineEdit *field);
 
+// A field made by input() (the student types into it, even while locked) or by output() (the
+// program writes a result into it).
+bool isInput(const QWidget *field);
+bool isResult(const QWidget *field);
+
 // Twips to logical pixels: 15 twips a pixel at 96 dpi.
 QRect twips(int left, int top, int width, int height);
 int twips(int length);
