@@ -451,4 +451,9 @@ void markAsNotice(QLabel *label)
     label->setProperty(kNotice, true);
 }
 
+bool isNotice(const QLabel *label)
+{
+    return label->property(kNotice).toBool();
+}
+
 } // namespace kit

@@ -24,5 +24,6 @@ void markAsLabel(QLabel *label);
 // Marks a label as the place where a window says what happens (a notification to a screen
 // reader): it is named by its text and has the notification role.
 void markAsNotice(QLabel *label);
+bool isNotice(const QLabel *label);
 
 } // namespace kit

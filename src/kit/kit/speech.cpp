@@ -28,7 +28,7 @@ constexpr int kTypingPause = 700;
 QLabel *noticeOf(QWidget *window)
 {
     for (auto *label : window->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
-        if (label->property("boltdesign-notice").toBool())
+        if (isNotice(label))
             return label;
     auto *notice = new QLabel(window);
     markAsNotice(notice);
@@ -147,13 +147,7 @@ void watch(QLineEdit *field)
 
 QString spokenChange(const QLineEdit *field, const QString &text)
 {
-    QString name = field->accessibleName();
-    name.remove(QStringLiteral("（计算结果）"));
-    const QString unitMark = QStringLiteral("，单位 ");
-    const qsizetype at = name.indexOf(unitMark);
-    const QString unit = at < 0 ? QString() : name.mid(at + unitMark.size());
-    if (at >= 0)
-        name.truncate(at);
+    const QString name = spokenName(field), unit = unitOf(field);
     if (name.isEmpty())
         return {};
     if (text.isEmpty())

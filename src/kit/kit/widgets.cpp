@@ -259,6 +259,26 @@ bool isResult(const QWidget *field)
     return field->property(kResult).toBool();
 }
 
+namespace {
+
+// The accessible name without the mark of a result: "…，单位 MPa".
+QString plainName(const QWidget *control)
+{
+    return control->accessibleName().remove(QStringLiteral("（计算结果）"));
+}
+
+} // namespace
+
+QString spokenName(const QWidget *control)
+{
+    return plainName(control).section(QStringLiteral("，单位 "), 0, 0);
+}
+
+QString unitOf(const QWidget *control)
+{
+    return plainName(control).section(QStringLiteral("，单位 "), 1);
+}
+
 QRect textArea(const QLineEdit *field)
 {
     QStyleOptionFrame option;
@@ -334,12 +354,6 @@ QWidget *describedBy(const QLabel *label)
     return qobject_cast<QWidget *>(label->property(kShows).value<QObject *>());
 }
 
-// The control's name without its unit ("许用挤压应力 [σp]").
-QString shortName(const QWidget *control)
-{
-    return control->accessibleName().section(QStringLiteral("，单位 "), 0, 0);
-}
-
 // The description given to the control, with the text of the label that shows its range.
 void refreshDescription(QWidget *control)
 {
@@ -372,7 +386,7 @@ void setLabelText(QLabel *label, const QString &text)
     if (!control)
         say(label, text);
     else if (changed)
-        say(label, shortName(control) + QStringLiteral("：") + text);
+        say(label, spokenName(control) + QStringLiteral("：") + text);
 }
 
 void describeWith(QWidget *control, QLabel *shown)

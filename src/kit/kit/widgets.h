@@ -37,6 +37,10 @@ QRect textArea(const QLineEdit *field);
 // program writes a result into it).
 bool isInput(const QWidget *field);
 bool isResult(const QWidget *field);
+// What a control is called when it is spoken of, and its unit, from its accessible name
+// ("许用挤压应力 [σp]，单位 MPa"): the name without unit or "（计算结果）", and "MPa".
+QString spokenName(const QWidget *control);
+QString unitOf(const QWidget *control);
 
 // Twips to logical pixels: 15 twips a pixel at 96 dpi.
 QRect twips(int left, int top, int width, int height);
